@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds, and runs every test: the plain build, the build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the concurrency tests under
+# ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/setup.sh
+
+jobs=$(nproc)
+run_suite() {
+  local variant=$1; shift
+  echo "== $variant build"
+  ./scripts/build.sh "$variant"
+  echo "== $variant tests"
+  ctest --test-dir "build/$variant" --output-on-failure --timeout 300 -j"$jobs" "$@"
+}
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
+
+run_suite release
+run_suite asan
+# ThreadSanitizer runs the tests whose names mark them as concurrency tests.
+run_suite tsan -R 'Concurren|Thread|Parallel|Dispatcher|Semaphore|Pool|Gate|Stress'
