@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+struct ProcessResult {
+    int exitCode = -1; // -1 when the process did not exit normally
+    std::string output; // standard output
+};
+
+// Runs a program (no shell) with the current environment and waits for it.
+ProcessResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
+// Starts a program without waiting; Wait collects its exit code.
+class ChildProcess {
+public:
+    ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ChildProcess(ChildProcess&& other) noexcept;
+
+    int Wait();
+
+private:
+    int pid_ = -1;
+};
+
+} // namespace TestSupport
