@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No positive counterpart exists for the lowest integer; it is capped instead of overflowing.
         ReadingCase{"LowestRate", BatteryStatus::Discharging, {1000, 1000, 500, std::numeric_limits<std::int32_t>::min()},
                     1000, 1000, 500, std::numeric_limits<std::int32_t>::max(), 50.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BatteryReportItem, UnreadableReportGivesZerosWithItsStatus)
 {

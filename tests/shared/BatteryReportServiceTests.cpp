@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"Idle", BatteryStatus::Idle, 50000, 1500, 0.0},
                       RateCase{"NotPresent", BatteryStatus::NotPresent, 50000, 1500, 0.0},
                       RateCase{"NoFullCharge", BatteryStatus::Discharging, 0, -1200, Inf}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct RemainingCase {
     const char* name;
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RemainingCase{"NotPresent", 50, 5, BatteryStatus::NotPresent, 0},
                       // Not rounded.
                       RemainingCase{"Unrounded", 50, 7, BatteryStatus::Discharging, 50.0 * 60 / 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BatteryReportService, HealthIsFullChargeOverDesign)
 {
