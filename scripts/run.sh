@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh release
 
-app=build/release/app/zandrell
+app=build/release/bin/zandrell
 if [ ! -x "$app" ]; then
   echo "Built every layer. The window application is not part of the build yet, so there is"
   echo "nothing to start; the test command runs what exists: ./scripts/test.sh"
