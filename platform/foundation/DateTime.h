@@ -21,7 +21,8 @@ enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday,
 
 // A calendar date and time of day in 100-ns ticks since 0001-01-01 00:00:00 (proleptic
 // Gregorian), with a kind telling whether the ticks are UTC, local clock time or unspecified.
-// Comparisons and differences look at the ticks only. Unspecified converts like local time.
+// Comparisons and differences look at the ticks only. Unspecified converts like local time in
+// ToUniversalTime and like UTC in ToLocalTime, as the runtime this mirrors does.
 class DateTime {
 public:
     static constexpr std::int64_t MinTicks = 0;
@@ -88,7 +89,9 @@ public:
     DateTime ToLocalTime() const;
 
     // Custom format with the runtime's specifiers: d dd ddd dddd M MM MMM MMMM yy yyyy
-    // h hh H HH m mm s ss f..fffffff F..FFFFFFF t tt K z zz zzz, ':' '/' quotes '\' and literals.
+    // h hh H HH m mm s ss f..fffffff F..FFFFFFF t tt K z zz zzz, ':' '/' quotes '\' and literals;
+    // "d", "T", "G" alone are the short date, long time and general patterns. Throws
+    // std::invalid_argument for a malformed format.
     std::string ToString(std::string_view format, const Globalization::CultureInfo& culture) const;
     // The culture's general form: short date pattern, a blank, long time pattern.
     std::string ToString(const Globalization::CultureInfo& culture) const;
@@ -98,8 +101,9 @@ public:
     // Reads a date and time written in the culture's general form, or its short date alone
     // (midnight); nothing when the text is not such a date-time. Kind is Unspecified.
     static std::optional<DateTime> Parse(std::string_view text, const Globalization::CultureInfo& culture);
-    // Reads text that matches the custom format exactly (same specifiers as ToString);
-    // surrounding white space is allowed. Kind is Unspecified.
+    // Reads text that matches the custom format exactly (same specifiers and errors as ToString);
+    // surrounding white space is allowed. Kind is Unspecified, unless the text carries a zone read
+    // by K or z: then it is that instant in local time. Missing date parts default to today.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format,
                                               const Globalization::CultureInfo& culture);
 

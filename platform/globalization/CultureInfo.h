@@ -49,8 +49,8 @@ public:
     const NumberFormat& NumberFormatInfo() const { return numberFormat_; }
 
     // The default text of a double: up to 15 significant digits, no trailing zeros, the
-    // culture's decimal separator and negative sign, exponent form ("1E+15") only outside
-    // 1e-5 .. 1e15; "NaN", "Infinity", "-Infinity".
+    // culture's decimal separator and negative sign, exponent form ("1E+15", "1E-05") for a
+    // decimal exponent of 15 or more or of -5 or less; "NaN", "Infinity", "-Infinity".
     std::string FormatDouble(double value) const;
     // Decimal digits with the culture's negative sign, no grouping.
     std::string FormatInteger(std::int64_t value) const;
@@ -77,6 +77,9 @@ public:
     ~ScopedCultureOverride();
     ScopedCultureOverride(const ScopedCultureOverride&) = delete;
     ScopedCultureOverride& operator=(const ScopedCultureOverride&) = delete;
+
+private:
+    const CultureInfo* previous_ = nullptr;
 };
 
 } // namespace Platform::Globalization

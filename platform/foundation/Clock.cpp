@@ -1,0 +1,94 @@
+#include "platform/foundation/Clock.h"
+
+namespace Platform {
+
+namespace {
+
+DateTime AsUtc(DateTime time)
+{
+    return time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time.WithKind(DateTimeKind::Utc);
+}
+
+// A mutex rather than std::atomic<std::shared_ptr>, whose lock the thread sanitizer cannot see.
+struct OverrideSlot {
+    std::mutex mutex;
+    std::shared_ptr<IClock> clock;
+
+    static OverrideSlot& Instance()
+    {
+        static OverrideSlot slot;
+        return slot;
+    }
+    std::shared_ptr<IClock> Load()
+    {
+        std::lock_guard lock(mutex);
+        return clock;
+    }
+    // The replaced clock goes with the parameter, after the lock is released.
+    void Store(std::shared_ptr<IClock> value)
+    {
+        std::lock_guard lock(mutex);
+        clock.swap(value);
+    }
+};
+
+} // namespace
+
+DateTime SystemClock::UtcNow() const
+{
+    return DateTime::FromSystemTime(std::chrono::system_clock::now());
+}
+
+FakeClock::FakeClock(DateTime utcNow) : now_(AsUtc(utcNow)) {}
+
+DateTime FakeClock::UtcNow() const
+{
+    std::lock_guard lock(mutex_);
+    return now_;
+}
+
+void FakeClock::SetUtc(DateTime utc)
+{
+    const DateTime value = AsUtc(utc);
+    std::lock_guard lock(mutex_);
+    now_ = value;
+}
+
+void FakeClock::SetLocal(DateTime local)
+{
+    const DateTime value =
+        local.Kind() == DateTimeKind::Utc ? local : local.WithKind(DateTimeKind::Local).ToUniversalTime();
+    std::lock_guard lock(mutex_);
+    now_ = value;
+}
+
+void FakeClock::Advance(TimeSpan span)
+{
+    std::lock_guard lock(mutex_);
+    now_ = now_ + span;
+}
+
+const IClock& Clock::Current()
+{
+    static const SystemClock systemClock;
+    // The reference handed out stays valid until this thread asks again, even if another thread
+    // resets the override meanwhile.
+    thread_local std::shared_ptr<IClock> lastRead;
+    lastRead = OverrideSlot::Instance().Load();
+    if (!lastRead) {
+        return systemClock;
+    }
+    return *lastRead;
+}
+
+void Clock::Override(std::shared_ptr<IClock> clock)
+{
+    OverrideSlot::Instance().Store(std::move(clock));
+}
+
+void Clock::Reset()
+{
+    OverrideSlot::Instance().Store(nullptr);
+}
+
+} // namespace Platform
