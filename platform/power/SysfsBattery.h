@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/power/PowerSupplyReader.h"
+#include "platform/power/SnapshotBattery.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace Platform::Power {
+
+// The aggregate of the system batteries in a power-supply class folder.
+class SysfsBattery final : public SnapshotBattery {
+public:
+    explicit SysfsBattery(std::filesystem::path folder = PowerSupplyReader::DefaultFolder(),
+                          std::chrono::milliseconds pollInterval = BatteryWatcher::DefaultInterval);
+};
+
+} // namespace Platform::Power
