@@ -26,7 +26,7 @@ const CompositeValue& Object::AsComposite() const
     if (const auto* composite = std::get_if<std::shared_ptr<const CompositeValue>>(&value_)) {
         return **composite;
     }
-    ThrowCast("CompositeValue");
+    ThrowCast(Kind::Composite);
 }
 
 bool Object::operator==(const Object& other) const
@@ -40,9 +40,9 @@ bool Object::operator==(const Object& other) const
     return value_ == other.value_;
 }
 
-void Object::ThrowCast(const char* wanted) const
+void Object::ThrowCast(Kind wanted) const
 {
-    throw InvalidCastError(std::string("cannot read a boxed ") + KindName(GetKind()) + " as " + wanted);
+    throw InvalidCastError(std::string("cannot read a boxed ") + KindName(GetKind()) + " as " + KindName(wanted));
 }
 
 Object CompositeValue::Lookup(const std::string& name) const

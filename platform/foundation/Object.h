@@ -8,7 +8,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <variant>
 
 namespace Platform {
@@ -33,16 +35,25 @@ public:
     Object(std::int64_t value) : value_(value) {}
     Object(double value) : value_(value) {}
     Object(std::string value) : value_(std::move(value)) {}
-    Object(const char* value) : value_(std::string(value)) {}
+    // A null pointer boxes nothing, as a null text would.
+    Object(const char* value)
+    {
+        if (value != nullptr) {
+            value_ = std::string(value);
+        }
+    }
     Object(Platform::DateTime value) : value_(value) {}
     Object(Platform::TimeSpan value) : value_(value) {}
     Object(CompositeValue value);
 
+    // A null pointer boxes nothing: a reference always refers to an object.
     template <class T>
     static Object FromReference(std::shared_ptr<T> reference)
     {
         Object result;
-        result.value_ = Reference{std::shared_ptr<const void>(reference), std::type_index(typeid(T))};
+        if (reference) {
+            result.value_ = Reference{std::shared_ptr<const void>(std::move(reference)), std::type_index(typeid(T))};
+        }
         return result;
     }
 
@@ -70,7 +81,7 @@ public:
             if (const T* value = std::get_if<T>(&value_)) {
                 return *value;
             }
-            ThrowCast(typeid(T).name());
+            ThrowCast(KindOf<T>());
         }
     }
     const CompositeValue& AsComposite() const;
@@ -96,11 +107,33 @@ private:
         std::type_index type;
         bool operator==(const Reference& other) const { return pointer == other.pointer; }
     };
-    [[noreturn]] void ThrowCast(const char* wanted) const;
+    template <class T>
+    static constexpr Kind KindOf()
+    {
+        if constexpr (std::is_same_v<T, bool>) {
+            return Kind::Boolean;
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            return Kind::Int32;
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            return Kind::Int64;
+        } else if constexpr (std::is_same_v<T, double>) {
+            return Kind::Double;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return Kind::String;
+        } else if constexpr (std::is_same_v<T, Platform::DateTime>) {
+            return Kind::DateTime;
+        } else {
+            static_assert(std::is_same_v<T, Platform::TimeSpan>, "not a kind a boxed value holds");
+            return Kind::TimeSpan;
+        }
+    }
+    [[noreturn]] void ThrowCast(Kind wanted) const;
 
     std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, std::string,
                  Platform::DateTime, Platform::TimeSpan, std::shared_ptr<const CompositeValue>, Reference>
         value_;
+    // GetKind() reads the kind off the alternative's index: one alternative per kind, in order.
+    static_assert(std::variant_size_v<decltype(value_)> == static_cast<std::size_t>(Kind::Reference) + 1);
 };
 
 // A set of named values stored together as one settings entry.

@@ -1,0 +1,82 @@
+#include "platform/storage/ApplicationData.h"
+
+#include "support/TempHome.h"
+#include "tests/platform/SettingsToolProcess.h"
+#include "tests/platform/tools/SettingsHammer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+using Platform::Object;
+using Platform::Storage::ApplicationData;
+using Platform::Storage::ApplicationDataContainer;
+
+namespace {
+
+constexpr int Writers = 8;
+
+// Every writer's own keys hold the value of its last write to them, and the common key holds
+// one whole value: the final write of whichever writer wrote it last.
+void ExpectEveryWriteLanded(const ApplicationDataContainer& container, int rounds)
+{
+    for (int writer = 0; writer < Writers; ++writer) {
+        for (int slot = 0; slot < SettingsHammer::OwnSlots; ++slot) {
+            EXPECT_EQ(container.Lookup(SettingsHammer::OwnKey(writer, slot)),
+                      Object(SettingsHammer::LastSequenceOfSlot(slot, rounds)))
+                << SettingsHammer::OwnKey(writer, slot);
+        }
+    }
+    const std::optional<Object> common = container.Lookup(SettingsHammer::CommonKey);
+    ASSERT_EQ(SettingsHammer::CheckCommon(common, Writers, rounds), "");
+    EXPECT_EQ(common->AsComposite().Lookup("Sequence"), Object(std::int32_t{rounds - 1}));
+    EXPECT_EQ(container.Keys().size(), static_cast<std::size_t>(Writers * SettingsHammer::OwnSlots + 1));
+}
+
+} // namespace
+
+TEST(ApplicationDataContainerConcurrencyTest, ProcessesWritingAtOnceLoseNothing)
+{
+    constexpr int rounds = 200;
+    const TestSupport::TempHome home;
+    std::vector<std::unique_ptr<SettingsToolProcess>> writers;
+    for (int writer = 0; writer < Writers; ++writer) {
+        writers.push_back(std::make_unique<SettingsToolProcess>(std::vector<std::string>{
+            "hammer", std::to_string(writer), std::to_string(rounds), std::to_string(Writers)}));
+    }
+    for (int writer = 0; writer < Writers; ++writer) {
+        EXPECT_EQ(writers[static_cast<std::size_t>(writer)]->Wait(), 0) << "writer " << writer;
+    }
+    ExpectEveryWriteLanded(ApplicationData::Current().LocalSettings(), rounds);
+}
+
+TEST(ApplicationDataContainerConcurrencyTest, ThreadsWritingAtOnceLoseNothing)
+{
+    constexpr int rounds = 50;
+    const TestSupport::TempHome home;
+    const ApplicationDataContainer container = ApplicationData::Current().LocalSettings();
+    std::vector<std::string> problems(Writers);
+    std::vector<std::thread> threads;
+    for (int writer = 0; writer < Writers; ++writer) {
+        threads.emplace_back([&container, &problems, writer] {
+            std::string& problem = problems[static_cast<std::size_t>(writer)];
+            try {
+                for (int sequence = 0; sequence < rounds && problem.empty(); ++sequence) {
+                    problem = SettingsHammer::Round(container, writer, sequence, Writers, rounds);
+                }
+            } catch (const std::exception& error) {
+                problem = error.what();
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (int writer = 0; writer < Writers; ++writer) {
+        EXPECT_EQ(problems[static_cast<std::size_t>(writer)], "") << "writer " << writer;
+    }
+    ExpectEveryWriteLanded(container, rounds);
+}
