@@ -1,0 +1,68 @@
+#include "platform/background/BackgroundTaskRegistry.h"
+
+#include "platform/background/SystemctlRunner.h"
+#include "platform/storage/ApplicationData.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace Platform::Background {
+
+BackgroundTaskRegistry::BackgroundTaskRegistry()
+    : BackgroundTaskRegistry(BackgroundTaskStore(DefaultFile()),
+                             SystemdUserTimers::ForCurrentUser(
+                                 std::make_shared<SystemctlRunner>(SystemctlRunner::DefaultProgram())))
+{
+}
+
+BackgroundTaskRegistry::BackgroundTaskRegistry(BackgroundTaskStore store, SystemdUserTimers timers)
+    : store_(std::move(store)), timers_(std::move(timers))
+{
+}
+
+std::filesystem::path BackgroundTaskRegistry::DefaultFile()
+{
+    return Storage::ApplicationData::Current().PlatformFolder() / "background-tasks.txt";
+}
+
+void BackgroundTaskRegistry::RequestAccess() {}
+
+std::vector<BackgroundTaskRegistration> BackgroundTaskRegistry::AllTasks()
+{
+    std::vector<BackgroundTaskRegistration> registrations;
+    for (BackgroundTaskEntry& entry : store_.Load()) {
+        registrations.emplace_back(*this, std::move(entry));
+    }
+    return registrations;
+}
+
+BackgroundTaskRegistration BackgroundTaskRegistry::Register(const BackgroundTaskEntry& entry)
+{
+    if (const std::string fault = entry.Fault(); !fault.empty()) {
+        throw std::invalid_argument("cannot register the background task: " + fault);
+    }
+    std::vector<BackgroundTaskEntry> entries = store_.Load();
+    if (timers_.Available()) {
+        timers_.Install(entry);
+    }
+    std::erase_if(entries, [&](const BackgroundTaskEntry& kept) { return kept.Name == entry.Name; });
+    entries.push_back(entry);
+    store_.Save(entries);
+    return BackgroundTaskRegistration(*this, entry);
+}
+
+void BackgroundTaskRegistry::Unregister(const std::string& name, bool cancelTask)
+{
+    if (const std::string fault = BackgroundTaskEntry::NameFault(name); !fault.empty()) {
+        throw std::invalid_argument("cannot unregister the background task: " + fault);
+    }
+    std::vector<BackgroundTaskEntry> entries = store_.Load();
+    timers_.Remove(name, cancelTask);
+    if (std::erase_if(entries, [&](const BackgroundTaskEntry& kept) { return kept.Name == name; }) > 0) {
+        store_.Save(entries);
+    }
+}
+
+} // namespace Platform::Background

@@ -1,0 +1,553 @@
+#include "platform/background/BackgroundTaskBuilder.h"
+#include "platform/background/BackgroundTaskRegistry.h"
+
+#include "tests/support/Process.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using Platform::Background::BackgroundTaskBuilder;
+using Platform::Background::BackgroundTaskEntry;
+using Platform::Background::BackgroundTaskRegistration;
+using Platform::Background::BackgroundTaskRegistry;
+using Platform::Background::BackgroundTaskStore;
+using Platform::Background::ISystemctlRunner;
+using Platform::Background::SystemdUserTimers;
+using Platform::Background::TimeTrigger;
+using TestSupport::ScopedEnvironment;
+using TestSupport::TempFolder;
+using TestSupport::TempHome;
+using Arguments = std::vector<std::string>;
+
+namespace {
+
+// Answers like a user systemd (or like none) and keeps every argument vector it was given.
+class RecordingSystemctl final : public ISystemctlRunner {
+public:
+    bool answers = true;
+    std::string failingVerb; // a call with this argument exits with 1
+
+    std::vector<Arguments> calls;
+    std::vector<std::chrono::milliseconds> timeouts;
+
+    std::optional<int> Run(const Arguments& arguments, std::chrono::milliseconds timeout) override
+    {
+        calls.push_back(arguments);
+        timeouts.push_back(timeout);
+        if (arguments == Arguments{"--user", "show-environment"}) {
+            return answers ? 0 : 1;
+        }
+        const bool fails = !failingVerb.empty() &&
+                           std::find(arguments.begin(), arguments.end(), failingVerb) != arguments.end();
+        return fails ? 1 : 0;
+    }
+};
+
+// One unit file: each section's keys in order, a key as often as it is given.
+using Unit = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
+
+Unit ParseUnit(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << file;
+    Unit unit;
+    std::string section;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        EXPECT_NE(equals, std::string::npos) << line;
+        unit[section].emplace_back(line.substr(0, equals), line.substr(equals + 1));
+    }
+    return unit;
+}
+
+std::vector<std::string> Values(const Unit& unit, const std::string& section, const std::string& key)
+{
+    std::vector<std::string> values;
+    if (const auto found = unit.find(section); found != unit.end()) {
+        for (const auto& [name, value] : found->second) {
+            if (name == key) {
+                values.push_back(value);
+            }
+        }
+    }
+    return values;
+}
+
+// Undoes a doubled sign the way systemd does after unquoting.
+std::string Undouble(const std::string& word, const std::string& signs)
+{
+    std::string out;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        out += word[i];
+        if (signs.find(word[i]) != std::string::npos && i + 1 < word.size() && word[i + 1] == word[i]) {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Splits a value into words as systemd does: whitespace between words, double quotes around
+// one, inside them \\, \" and \xNN.
+std::vector<std::string> QuotedWords(const std::string& value)
+{
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < value.size()) {
+        if (value[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (value[i] == '"') {
+            for (++i; i < value.size() && value[i] != '"'; ++i) {
+                if (value[i] != '\\') {
+                    word += value[i];
+                } else if (value[i + 1] == 'x') {
+                    word += static_cast<char>(std::stoi(value.substr(i + 2, 2), nullptr, 16));
+                    i += 3;
+                } else {
+                    word += value[++i];
+                }
+            }
+            ++i;
+        } else {
+            for (; i < value.size() && value[i] != ' '; ++i) {
+                word += value[i];
+            }
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+// Specifiers are expanded in every word, variables in the arguments after the program only.
+std::vector<std::string> ExecStartWords(const std::string& value)
+{
+    std::vector<std::string> words = QuotedWords(value);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i] = Undouble(words[i], i == 0 ? "%" : "%$");
+    }
+    return words;
+}
+
+std::string EnvironmentWord(const std::string& value)
+{
+    const std::vector<std::string> words = QuotedWords(value);
+    EXPECT_EQ(words.size(), 1u) << value;
+    return words.empty() ? std::string() : Undouble(words[0], "%");
+}
+
+const BackgroundTaskEntry In15{"GetBatteryInfo_In15_Task", "BackgroundTask.GetBatteryInfo_In15_Task",
+                               TimeTrigger(15, false)};
+const BackgroundTaskEntry In20{"GetBatteryInfo_In20_Task", "BackgroundTask.GetBatteryInfo_In20_Task",
+                               TimeTrigger(20, false)};
+
+class BackgroundTaskRegistryTest : public ::testing::Test {
+protected:
+    std::unique_ptr<BackgroundTaskRegistry> MakeRegistry(const std::filesystem::path& host = "/opt/zandrell/zandrell-bgtask",
+                                                         SystemdUserTimers::Environment environment = {})
+    {
+        return std::make_unique<BackgroundTaskRegistry>(BackgroundTaskStore(BackgroundTaskRegistry::DefaultFile()),
+                                                        SystemdUserTimers(systemctl, unitFolder, host, environment));
+    }
+
+    std::vector<std::string> UnitFiles() const
+    {
+        std::vector<std::string> names;
+        if (std::filesystem::exists(unitFolder)) {
+            for (const auto& item : std::filesystem::directory_iterator(unitFolder)) {
+                names.push_back(item.path().filename().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::vector<BackgroundTaskEntry> Entries(const std::vector<BackgroundTaskRegistration>& registrations)
+    {
+        std::vector<BackgroundTaskEntry> entries;
+        for (const BackgroundTaskRegistration& registration : registrations) {
+            entries.push_back(registration.Entry());
+        }
+        return entries;
+    }
+
+    TempHome home;
+    TempFolder scratch;
+    std::filesystem::path unitFolder = scratch.Path() / "systemd" / "user";
+    std::shared_ptr<RecordingSystemctl> systemctl = std::make_shared<RecordingSystemctl>();
+};
+
+} // namespace
+
+TEST_F(BackgroundTaskRegistryTest, RegisterWithUserSystemdInstallsATimerAndItsService)
+{
+    auto registry = MakeRegistry();
+    const BackgroundTaskRegistration made = registry->Register(In15);
+    EXPECT_EQ(made.Entry(), In15);
+
+    EXPECT_EQ(UnitFiles(), (std::vector<std::string>{"zandrell-GetBatteryInfo_In15_Task.service",
+                                                     "zandrell-GetBatteryInfo_In15_Task.timer"}));
+    const Unit timer = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.timer");
+    EXPECT_EQ(Values(timer, "Timer", "OnStartupSec"), Arguments{"15min"});
+    EXPECT_EQ(Values(timer, "Timer", "OnUnitActiveSec"), Arguments{"15min"});
+    EXPECT_EQ(Values(timer, "Timer", "AccuracySec"), Arguments{"1min"});
+    EXPECT_TRUE(Values(timer, "Timer", "OnActiveSec").empty());
+    EXPECT_EQ(Values(timer, "Install", "WantedBy"), Arguments{"timers.target"});
+
+    const Unit service = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.service");
+    EXPECT_EQ(Values(service, "Service", "Type"), Arguments{"oneshot"});
+    const Arguments execStart = Values(service, "Service", "ExecStart");
+    ASSERT_EQ(execStart.size(), 1u);
+    EXPECT_EQ(ExecStartWords(execStart[0]),
+              (Arguments{"/opt/zandrell/zandrell-bgtask", "BackgroundTask.GetBatteryInfo_In15_Task"}));
+    EXPECT_TRUE(Values(service, "Service", "Environment").empty());
+
+    EXPECT_EQ(systemctl->calls, (std::vector<Arguments>{
+                                    {"--user", "show-environment"},
+                                    {"--user", "daemon-reload"},
+                                    {"--user", "enable", "--now", "zandrell-GetBatteryInfo_In15_Task.timer"},
+                                }));
+    for (const std::chrono::milliseconds timeout : systemctl->timeouts) {
+        EXPECT_GT(timeout.count(), 0);
+        EXPECT_LE(timeout, std::chrono::seconds(5)) << "every call is bounded";
+    }
+    EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{In15});
+}
+
+TEST_F(BackgroundTaskRegistryTest, EachTaskGetsItsOwnPeriodAndOneShotRunsOnce)
+{
+    auto registry = MakeRegistry();
+    registry->Register(In20);
+    registry->Register({"Once", "Some.Task", TimeTrigger(45, true)});
+
+    const Unit periodic = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In20_Task.timer");
+    EXPECT_EQ(Values(periodic, "Timer", "OnStartupSec"), Arguments{"20min"});
+    EXPECT_EQ(Values(periodic, "Timer", "OnUnitActiveSec"), Arguments{"20min"});
+    const Unit once = ParseUnit(unitFolder / "zandrell-Once.timer");
+    EXPECT_EQ(Values(once, "Timer", "OnActiveSec"), Arguments{"45min"});
+    EXPECT_TRUE(Values(once, "Timer", "OnUnitActiveSec").empty());
+    EXPECT_TRUE(Values(once, "Timer", "OnStartupSec").empty());
+    EXPECT_EQ(std::count(systemctl->calls.begin(), systemctl->calls.end(), Arguments{"--user", "show-environment"}), 1)
+        << "systemd is asked once per registry";
+}
+
+TEST_F(BackgroundTaskRegistryTest, ExecStartKeepsTheHostPathAsOneWord)
+{
+    const std::filesystem::path hosts[] = {
+        "/opt/my apps/zandrell-bgtask", "/opt/100%/zandrell-bgtask", "/opt/$HOME/zandrell-bgtask",
+        "/opt/a;b/zandrell bgtask",     "/opt/\xc3\xa9t\xc3\xa9/zandrell-bgtask",
+    };
+    for (const std::filesystem::path& host : hosts) {
+        auto registry = MakeRegistry(host);
+        registry->Register({In15.Name, "Entry.$X 100%", In15.Trigger});
+        const Unit service = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.service");
+        const Arguments execStart = Values(service, "Service", "ExecStart");
+        ASSERT_EQ(execStart.size(), 1u) << host;
+        EXPECT_EQ(ExecStartWords(execStart[0]), (Arguments{host.string(), "Entry.$X 100%"})) << execStart[0];
+    }
+}
+
+TEST_F(BackgroundTaskRegistryTest, HostPathThatSystemdCannotRunIsRefused)
+{
+    for (const char* host : {"/opt/say \"hi\"/zandrell-bgtask", "/opt/it's/zandrell-bgtask", "/opt/a\\b/zandrell-bgtask",
+                             "/opt/line\nbreak/zandrell-bgtask", "", "relative/zandrell-bgtask"}) {
+        auto registry = MakeRegistry(host);
+        EXPECT_THROW(registry->Register(In15), std::invalid_argument) << host;
+        EXPECT_TRUE(registry->AllTasks().empty()) << host;
+        EXPECT_TRUE(UnitFiles().empty()) << host;
+    }
+}
+
+TEST_F(BackgroundTaskRegistryTest, ServicePassesTheGivenEnvironment)
+{
+    auto registry = MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"ZANDRELL_HOME", "/home/u/my \"data\"/100%/$HOME"},
+                                                                  {"ZANDRELL_BATTERY", "simulated"}});
+    registry->Register(In15);
+    const Unit service = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.service");
+    Arguments assignments;
+    for (const std::string& value : Values(service, "Service", "Environment")) {
+        assignments.push_back(EnvironmentWord(value));
+    }
+    EXPECT_EQ(assignments, (Arguments{"ZANDRELL_HOME=/home/u/my \"data\"/100%/$HOME", "ZANDRELL_BATTERY=simulated"}));
+}
+
+TEST_F(BackgroundTaskRegistryTest, UnregisterLeavesNothingBehind)
+{
+    struct CancelCase {
+        bool cancelTask;
+        std::vector<Arguments> calls;
+    };
+    const CancelCase cases[] = {
+        {true,
+         {{"--user", "disable", "--now", "zandrell-GetBatteryInfo_In15_Task.timer"},
+          {"--user", "stop", "zandrell-GetBatteryInfo_In15_Task.service"},
+          {"--user", "daemon-reload"}}},
+        {false,
+         {{"--user", "disable", "--now", "zandrell-GetBatteryInfo_In15_Task.timer"}, {"--user", "daemon-reload"}}},
+    };
+    for (const CancelCase& c : cases) {
+        auto registry = MakeRegistry();
+        registry->Register(In15);
+        registry->Register(In20);
+        systemctl->calls.clear();
+
+        registry->AllTasks().front().Unregister(c.cancelTask);
+
+        EXPECT_EQ(systemctl->calls, c.calls) << "cancel " << c.cancelTask;
+        EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{In20});
+        EXPECT_EQ(Entries(MakeRegistry()->AllTasks()), std::vector<BackgroundTaskEntry>{In20}) << "kept on disk";
+        EXPECT_EQ(UnitFiles(), (std::vector<std::string>{"zandrell-GetBatteryInfo_In20_Task.service",
+                                                         "zandrell-GetBatteryInfo_In20_Task.timer"}));
+        registry->Unregister(In20.Name, true);
+        EXPECT_TRUE(registry->AllTasks().empty());
+        EXPECT_TRUE(UnitFiles().empty());
+    }
+}
+
+TEST_F(BackgroundTaskRegistryTest, WithoutUserSystemdRegistrationsPersistAndNothingIsInstalled)
+{
+    systemctl->answers = false;
+    auto registry = MakeRegistry();
+    registry->Register(In15);
+    registry->Register(In20);
+    EXPECT_EQ(Entries(MakeRegistry()->AllTasks()), (std::vector<BackgroundTaskEntry>{In15, In20}));
+    EXPECT_FALSE(std::filesystem::exists(unitFolder));
+    EXPECT_EQ(systemctl->calls, (std::vector<Arguments>{{"--user", "show-environment"}}));
+
+    registry->Unregister(In15.Name, true);
+    EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{In20});
+    EXPECT_EQ(systemctl->calls.size(), 1u) << "nothing installed, so nothing to ask systemd";
+}
+
+TEST_F(BackgroundTaskRegistryTest, WithoutUserSystemdUnregisterStillRemovesOldUnitFiles)
+{
+    MakeRegistry()->Register(In15);
+    systemctl->answers = false;
+    systemctl->calls.clear();
+    auto registry = MakeRegistry();
+    registry->Unregister(In15.Name, true);
+    EXPECT_TRUE(UnitFiles().empty());
+    EXPECT_TRUE(registry->AllTasks().empty());
+    EXPECT_EQ(systemctl->calls, (std::vector<Arguments>{{"--user", "show-environment"}}));
+}
+
+TEST_F(BackgroundTaskRegistryTest, FailedSystemctlLeavesNoRegistrationAndNoUnits)
+{
+    for (const char* verb : {"daemon-reload", "enable"}) {
+        systemctl->failingVerb = verb;
+        auto registry = MakeRegistry();
+        try {
+            registry->Register(In15);
+            ADD_FAILURE() << verb << ": registered although systemctl failed";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(verb), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("exit status 1"), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(registry->AllTasks().empty()) << verb;
+        EXPECT_TRUE(UnitFiles().empty()) << verb;
+    }
+}
+
+TEST_F(BackgroundTaskRegistryTest, FailedDisableKeepsTheRegistration)
+{
+    auto registry = MakeRegistry();
+    registry->Register(In15);
+    systemctl->failingVerb = "disable";
+    EXPECT_THROW(registry->Unregister(In15.Name, true), std::runtime_error);
+    EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{In15});
+    EXPECT_EQ(UnitFiles().size(), 2u);
+}
+
+TEST_F(BackgroundTaskRegistryTest, RegisteringANameAgainReplacesIt)
+{
+    auto registry = MakeRegistry();
+    registry->Register(In15);
+    const BackgroundTaskEntry changed{In15.Name, "BackgroundTask.Other", TimeTrigger(30, false)};
+    registry->Register(changed);
+    EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{changed});
+    const Unit timer = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.timer");
+    EXPECT_EQ(Values(timer, "Timer", "OnUnitActiveSec"), Arguments{"30min"});
+}
+
+TEST_F(BackgroundTaskRegistryTest, UnusableNamesAndEntryPointsAreRefusedBeforeAnythingHappens)
+{
+    const BackgroundTaskEntry refused[] = {
+        {"", "Entry", TimeTrigger(15, false)},
+        {"../../escape", "Entry", TimeTrigger(15, false)},
+        {"with space", "Entry", TimeTrigger(15, false)},
+        {"template@x", "Entry", TimeTrigger(15, false)},
+        {std::string(239, 'a'), "Entry", TimeTrigger(15, false)},
+        {"Good", "", TimeTrigger(15, false)},
+        {"Good", "Entry\nExecStartPost=/bin/evil", TimeTrigger(15, false)},
+    };
+    auto registry = MakeRegistry();
+    for (const BackgroundTaskEntry& entry : refused) {
+        EXPECT_THROW(registry->Register(entry), std::invalid_argument) << entry.Name << " / " << entry.TaskEntryPoint;
+    }
+    EXPECT_THROW(registry->Unregister("../../escape", true), std::invalid_argument);
+    EXPECT_TRUE(systemctl->calls.empty());
+    EXPECT_TRUE(registry->AllTasks().empty());
+    EXPECT_FALSE(std::filesystem::exists(unitFolder));
+
+    registry->Register({std::string(238, 'a'), "Entry", TimeTrigger(15, false)});
+    EXPECT_EQ(UnitFiles().size(), 2u) << "the longest name a unit can carry";
+}
+
+TEST_F(BackgroundTaskRegistryTest, BuilderRegistersWhatItWasGiven)
+{
+    auto registry = MakeRegistry();
+    BackgroundTaskBuilder builder(*registry);
+    builder.SetName(In20.Name);
+    builder.SetTaskEntryPoint(In20.TaskEntryPoint);
+    EXPECT_THROW(builder.Register(), std::logic_error) << "no trigger yet";
+    builder.SetTrigger(TimeTrigger(20, false));
+    EXPECT_EQ(builder.Register().Entry(), In20);
+    EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{In20});
+    EXPECT_THROW(TimeTrigger(0, false), std::invalid_argument);
+}
+
+TEST_F(BackgroundTaskRegistryTest, CorruptFileIsAClearErrorAndIsLeftAsItIs)
+{
+    const std::filesystem::path file = BackgroundTaskRegistry::DefaultFile();
+    std::ofstream(file) << "not a registry\n";
+    auto registry = MakeRegistry();
+    EXPECT_THROW(registry->AllTasks(), BackgroundTaskStore::Corrupt);
+    EXPECT_THROW(registry->Register(In15), BackgroundTaskStore::Corrupt);
+    EXPECT_THROW(registry->Unregister(In15.Name, true), BackgroundTaskStore::Corrupt);
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "not a registry\n");
+    EXPECT_TRUE(UnitFiles().empty());
+}
+
+TEST_F(BackgroundTaskRegistryTest, RegistrationsPersistAcrossProcesses)
+{
+    const std::filesystem::path tool = TestSupport::ToolPath("background_registry_tool");
+    const ScopedEnvironment noSystemd("ZANDRELL_SYSTEMCTL", "/bin/false");
+    ASSERT_EQ(TestSupport::RunProcess(tool, {"register", In15.Name, In15.TaskEntryPoint, "15"}).exitCode, 0);
+    ASSERT_EQ(TestSupport::RunProcess(tool, {"register", "Once", "Some.Task", "40", "one-shot"}).exitCode, 0);
+
+    const TestSupport::ProcessResult listed = TestSupport::RunProcess(tool, {"list"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.output, "GetBatteryInfo_In15_Task BackgroundTask.GetBatteryInfo_In15_Task 15 periodic\n"
+                             "Once Some.Task 40 one-shot\n");
+    EXPECT_EQ(Entries(MakeRegistry()->AllTasks()),
+              (std::vector<BackgroundTaskEntry>{In15, {"Once", "Some.Task", TimeTrigger(40, true)}}));
+
+    MakeRegistry()->Unregister("Once", true);
+    EXPECT_EQ(TestSupport::RunProcess(tool, {"list"}).output,
+              "GetBatteryInfo_In15_Task BackgroundTask.GetBatteryInfo_In15_Task 15 periodic\n");
+
+    std::ofstream(BackgroundTaskRegistry::DefaultFile()) << "zandrell background tasks 1\nbroken\n";
+    const TestSupport::ProcessResult corrupt = TestSupport::RunProcess(tool, {"list"});
+    EXPECT_EQ(corrupt.exitCode, 2);
+    EXPECT_TRUE(corrupt.output.empty());
+}
+
+TEST(BackgroundTaskRegistryDefaultsTest, UnitFolderComesFromTheFirstUsableVariable)
+{
+    struct FolderCase {
+        const char* name;
+        std::optional<std::string> own;
+        std::optional<std::string> xdgConfigHome;
+        std::optional<std::string> homeVariable;
+        std::filesystem::path expected;
+    };
+    const FolderCase cases[] = {
+        {"own variable first", "/tmp/units", "/cfg", "/home/u", "/tmp/units"},
+        {"empty own variable", "", "/cfg", "/home/u", "/cfg/systemd/user"},
+        {"XDG config home", std::nullopt, "/cfg", "/home/u", "/cfg/systemd/user"},
+        {"relative XDG config home", std::nullopt, "cfg", "/home/u", "/home/u/.config/systemd/user"},
+        {"home", std::nullopt, std::nullopt, "/home/u", "/home/u/.config/systemd/user"},
+    };
+    for (const FolderCase& c : cases) {
+        const ScopedEnvironment own("ZANDRELL_SYSTEMD_USER_DIR", c.own);
+        const ScopedEnvironment xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
+        const ScopedEnvironment homeVariable("HOME", c.homeVariable);
+        EXPECT_EQ(SystemdUserTimers::DefaultUnitFolder(), c.expected) << c.name;
+    }
+}
+
+TEST_F(BackgroundTaskRegistryTest, WithoutAUnitFolderThereIsNoUserSystemdToAsk)
+{
+    {
+        const ScopedEnvironment own("ZANDRELL_SYSTEMD_USER_DIR", std::nullopt);
+        const ScopedEnvironment xdg("XDG_CONFIG_HOME", std::nullopt);
+        const ScopedEnvironment homeVariable("HOME", std::nullopt);
+        EXPECT_EQ(SystemdUserTimers::DefaultUnitFolder(), std::filesystem::path());
+    }
+    BackgroundTaskRegistry registry(BackgroundTaskStore(BackgroundTaskRegistry::DefaultFile()),
+                                    SystemdUserTimers(systemctl, {}, "/opt/zandrell/zandrell-bgtask", {}));
+    registry.Register(In15);
+    registry.Unregister(In20.Name, true);
+    EXPECT_EQ(Entries(registry.AllTasks()), std::vector<BackgroundTaskEntry>{In15});
+    EXPECT_TRUE(systemctl->calls.empty());
+}
+
+TEST(BackgroundTaskRegistryDefaultsTest, HostIsBesideTheRunningProgramUnlessGiven)
+{
+    {
+        const ScopedEnvironment host("ZANDRELL_BGTASK", std::nullopt);
+        const std::filesystem::path path = SystemdUserTimers::DefaultHostPath();
+        EXPECT_EQ(path.filename(), "zandrell-bgtask");
+        EXPECT_TRUE(path.is_absolute());
+        EXPECT_TRUE(std::filesystem::exists(path.parent_path() / "platform_tests")) << path;
+    }
+    {
+        const ScopedEnvironment host("ZANDRELL_BGTASK", "/opt/other/zandrell-bgtask");
+        EXPECT_EQ(SystemdUserTimers::DefaultHostPath(), "/opt/other/zandrell-bgtask");
+    }
+    {
+        const ScopedEnvironment host("ZANDRELL_BGTASK", "relative/zandrell-bgtask");
+        EXPECT_EQ(SystemdUserTimers::DefaultHostPath(), std::filesystem::current_path() / "relative/zandrell-bgtask");
+    }
+}
+
+TEST(BackgroundTaskRegistryDefaultsTest, PassesOnlyTheSetVariablesWithAbsolutePaths)
+{
+    struct EnvironmentCase {
+        const char* name;
+        std::optional<std::string> home;
+        std::optional<std::string> battery;
+        std::optional<std::string> powerSupply;
+        SystemdUserTimers::Environment expected;
+    };
+    const std::string here = std::filesystem::current_path().string();
+    const EnvironmentCase cases[] = {
+        {"none set", std::nullopt, std::nullopt, std::nullopt, {}},
+        {"empty counts as unset", "", "", "", {}},
+        {"all set",
+         "/data/z",
+         "simulated",
+         "/fixtures/ps",
+         {{"ZANDRELL_HOME", "/data/z"}, {"ZANDRELL_BATTERY", "simulated"}, {"ZANDRELL_POWER_SUPPLY", "/fixtures/ps"}}},
+        {"relative paths made absolute",
+         "data",
+         std::nullopt,
+         "ps",
+         {{"ZANDRELL_HOME", here + "/data"}, {"ZANDRELL_POWER_SUPPLY", here + "/ps"}}},
+    };
+    for (const EnvironmentCase& c : cases) {
+        const ScopedEnvironment home("ZANDRELL_HOME", c.home);
+        const ScopedEnvironment battery("ZANDRELL_BATTERY", c.battery);
+        const ScopedEnvironment powerSupply("ZANDRELL_POWER_SUPPLY", c.powerSupply);
+        EXPECT_EQ(SystemdUserTimers::PassedEnvironment(), c.expected) << c.name;
+    }
+}
