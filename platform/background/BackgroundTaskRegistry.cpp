@@ -29,10 +29,25 @@ std::filesystem::path BackgroundTaskRegistry::DefaultFile()
 
 void BackgroundTaskRegistry::RequestAccess() {}
 
+std::vector<BackgroundTaskEntry> BackgroundTaskRegistry::LoadOrSetAside()
+{
+    try {
+        return store_.Load();
+    } catch (const BackgroundTaskStore::Corrupt&) {
+        // A damaged list would block every later registration, and with it all background
+        // sampling. The registrations are ours to recreate, so keep the damaged file for a look
+        // and start from none; the next registration writes a fresh list and fresh units.
+        std::filesystem::path aside = store_.File();
+        aside += ".damaged";
+        std::filesystem::rename(store_.File(), aside);
+        return {};
+    }
+}
+
 std::vector<BackgroundTaskRegistration> BackgroundTaskRegistry::AllTasks()
 {
     std::vector<BackgroundTaskRegistration> registrations;
-    for (BackgroundTaskEntry& entry : store_.Load()) {
+    for (BackgroundTaskEntry& entry : LoadOrSetAside()) {
         registrations.emplace_back(*this, std::move(entry));
     }
     return registrations;
@@ -43,7 +58,7 @@ BackgroundTaskRegistration BackgroundTaskRegistry::Register(const BackgroundTask
     if (const std::string fault = entry.Fault(); !fault.empty()) {
         throw std::invalid_argument("cannot register the background task: " + fault);
     }
-    std::vector<BackgroundTaskEntry> entries = store_.Load();
+    std::vector<BackgroundTaskEntry> entries = LoadOrSetAside();
     if (timers_.Available()) {
         timers_.Install(entry);
     }
@@ -58,7 +73,7 @@ void BackgroundTaskRegistry::Unregister(const std::string& name, bool cancelTask
     if (const std::string fault = BackgroundTaskEntry::NameFault(name); !fault.empty()) {
         throw std::invalid_argument("cannot unregister the background task: " + fault);
     }
-    std::vector<BackgroundTaskEntry> entries = store_.Load();
+    std::vector<BackgroundTaskEntry> entries = LoadOrSetAside();
     timers_.Remove(name, cancelTask);
     if (std::erase_if(entries, [&](const BackgroundTaskEntry& kept) { return kept.Name == name; }) > 0) {
         store_.Save(entries);

@@ -38,6 +38,8 @@ public:
     void Unregister(const std::string& name, bool cancelTask) override;
 
 private:
+    std::vector<BackgroundTaskEntry> LoadOrSetAside();
+
     BackgroundTaskStore store_;
     SystemdUserTimers timers_;
 };

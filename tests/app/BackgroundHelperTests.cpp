@@ -244,7 +244,7 @@ TEST_F(BackgroundHelperCurrentUserTest, WithUserSystemdEachTaskGetsATimerThatUnr
     EXPECT_TRUE(UnitFiles().empty());
 }
 
-TEST_F(BackgroundHelperCurrentUserTest, ACorruptRegistryFileIsSwallowedAndLeftAlone)
+TEST_F(BackgroundHelperCurrentUserTest, ACorruptRegistryFileDoesNotStopSampling)
 {
     const ScopedEnvironment systemctl("ZANDRELL_SYSTEMCTL", "/bin/true");
     const std::filesystem::path file = BackgroundTaskRegistry::DefaultFile();
@@ -252,9 +252,6 @@ TEST_F(BackgroundHelperCurrentUserTest, ACorruptRegistryFileIsSwallowedAndLeftAl
     EXPECT_THROW(Stored(), BackgroundTaskStore::Corrupt);
 
     EXPECT_NO_THROW(BackgroundHelper::RegisterBackgroundTask());
-    EXPECT_NO_THROW(BackgroundHelper::UnregisterBackgroundTask());
-    std::ifstream in(file);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "garbage\n");
-    EXPECT_TRUE(UnitFiles().empty());
+    EXPECT_EQ(Stored(), (std::vector<BackgroundTaskEntry>{In15, In20, In25}));
+    EXPECT_EQ(UnitFiles().size(), 6u);
 }

@@ -423,18 +423,23 @@ TEST_F(BackgroundTaskRegistryTest, BuilderRegistersWhatItWasGiven)
     EXPECT_THROW(TimeTrigger(0, false), std::invalid_argument);
 }
 
-TEST_F(BackgroundTaskRegistryTest, CorruptFileIsAClearErrorAndIsLeftAsItIs)
+TEST_F(BackgroundTaskRegistryTest, CorruptFileIsSetAsideAndRegistrationsStartAfresh)
 {
     const std::filesystem::path file = BackgroundTaskRegistry::DefaultFile();
     std::ofstream(file) << "not a registry\n";
+    EXPECT_THROW(BackgroundTaskStore(file).Load(), BackgroundTaskStore::Corrupt);
+
     auto registry = MakeRegistry();
-    EXPECT_THROW(registry->AllTasks(), BackgroundTaskStore::Corrupt);
-    EXPECT_THROW(registry->Register(In15), BackgroundTaskStore::Corrupt);
-    EXPECT_THROW(registry->Unregister(In15.Name, true), BackgroundTaskStore::Corrupt);
-    std::ifstream in(file);
+    EXPECT_TRUE(registry->AllTasks().empty());
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::ifstream in(aside);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "not a registry\n");
-    EXPECT_TRUE(UnitFiles().empty());
+
+    registry->Register(In15);
+    EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{In15});
+    EXPECT_EQ(BackgroundTaskStore(file).Load(), std::vector<BackgroundTaskEntry>{In15});
 }
 
 TEST_F(BackgroundTaskRegistryTest, RegistrationsPersistAcrossProcesses)
@@ -455,9 +460,10 @@ TEST_F(BackgroundTaskRegistryTest, RegistrationsPersistAcrossProcesses)
     EXPECT_EQ(TestSupport::RunProcess(tool, {"list"}).output,
               "GetBatteryInfo_In15_Task BackgroundTask.GetBatteryInfo_In15_Task 15 periodic\n");
 
+    // Another process finds a damaged list as no registrations, not as an error.
     std::ofstream(BackgroundTaskRegistry::DefaultFile()) << "zandrell background tasks 1\nbroken\n";
     const TestSupport::ProcessResult corrupt = TestSupport::RunProcess(tool, {"list"});
-    EXPECT_EQ(corrupt.exitCode, 2);
+    EXPECT_EQ(corrupt.exitCode, 0);
     EXPECT_TRUE(corrupt.output.empty());
 }
 
