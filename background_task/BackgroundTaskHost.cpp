@@ -1,0 +1,34 @@
+#include "background_task/BackgroundTaskHost.h"
+
+#include "platform/background/BackgroundTaskInstance.h"
+
+#include <thread>
+#include <utility>
+
+namespace BackgroundTask {
+
+using Platform::Background::BackgroundTaskInstance;
+
+BackgroundTaskHost::Outcome BackgroundTaskHost::RunTask(std::shared_ptr<Platform::Background::IBackgroundTask> task,
+                                                        std::chrono::steady_clock::duration deadline)
+{
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    auto instance = std::make_shared<BackgroundTaskInstance>();
+    // The thread owns what it uses, so it stays safe when the host gives up waiting for it.
+    std::thread runner([task = std::move(task), instance] {
+        try {
+            task->Run(*instance);
+        } catch (...) {
+            // A task that throws has still returned from Run.
+        }
+        instance->MarkRunReturned();
+    });
+    if (!instance->WaitUntilFinished(until)) {
+        runner.detach();
+        return Outcome::TimedOut;
+    }
+    runner.join();
+    return Outcome::Completed;
+}
+
+} // namespace BackgroundTask

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/background/BackgroundTaskDeferral.h"
+#include "platform/background/IBackgroundTask.h"
+
+#include <memory>
+
+namespace BackgroundTask {
+
+// The 15-minute task: one background run with the High alert rule set.
+class GetBatteryInfo_In15_Task final : public Platform::Background::IBackgroundTask {
+public:
+    void Run(Platform::Background::IBackgroundTaskInstance& taskInstance) override;
+
+private:
+    std::shared_ptr<Platform::Background::BackgroundTaskDeferral> _deferral;
+};
+
+} // namespace BackgroundTask

@@ -1,0 +1,14 @@
+#include "background_task/GetBatteryInfo_In25_Task.h"
+
+#include "shared/services/BackgroundTaskService.h"
+
+namespace BackgroundTask {
+
+void GetBatteryInfo_In25_Task::Run(Platform::Background::IBackgroundTaskInstance& taskInstance)
+{
+    _deferral = taskInstance.GetDeferral();
+    Shared::Services::BackgroundTaskService::InitBackgroundTask(Shared::Services::NotificationPriority::Low);
+    _deferral->Complete();
+}
+
+} // namespace BackgroundTask

@@ -1,0 +1,226 @@
+#include "shared/services/BackgroundTaskService.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/DateTime.h"
+#include "platform/power/Battery.h"
+#include "platform/power/BatteryReport.h"
+#include "platform/power/FakeBattery.h"
+#include "platform/power/FakePowerManager.h"
+#include "platform/power/PowerManager.h"
+#include "shared/ApplicationSettingsHelper.h"
+#include "support/TempHome.h"
+
+#include "RunEnvironment.h"
+#include "RunScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <string>
+
+using Platform::DateTime;
+using Platform::TimeSpan;
+using Platform::Power::Battery;
+using Platform::Power::BatteryReport;
+using Platform::Power::BatteryStatus;
+using Platform::Power::FakeBattery;
+using Platform::Power::FakePowerManager;
+using Platform::Power::PowerManager;
+using Shared::ApplicationSettingsHelper;
+using Shared::Services::BackgroundTaskService;
+using Shared::Services::NotificationPriority;
+
+namespace {
+
+using BackgroundTaskTests::RunScene;
+
+// The worked example's reading: charging, 87.45 percent.
+const BatteryReport Example(BatteryStatus::Charging, {45120, 40860, 35731, 12500});
+
+class BackgroundTaskServiceTest : public ::testing::Test {
+protected:
+    BackgroundTaskServiceTest()
+    {
+        clock->SetLocal(DateTime(2026, 12, 19, 8, 15, 18));
+        Battery::OverrideAggregateBattery(battery);
+        PowerManager::OverrideCurrent(powerManager);
+    }
+    ~BackgroundTaskServiceTest() override
+    {
+        Battery::OverrideAggregateBattery(nullptr);
+        PowerManager::OverrideCurrent(nullptr);
+    }
+
+    // The culture comes from the environment, as in a real run.
+    BackgroundTaskTests::RunEnvironment environment;
+    TestSupport::ScopedEnvironment zone{"TZ", "America/New_York"};
+    TestSupport::TempHome home;
+    RunScene scene{home.Path()};
+    std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
+    Platform::ScopedClockOverride clockOverride{clock};
+    std::shared_ptr<FakeBattery> battery = std::make_shared<FakeBattery>(Example);
+    std::shared_ptr<FakePowerManager> powerManager = std::make_shared<FakePowerManager>();
+};
+
+TEST_F(BackgroundTaskServiceTest, AppendsTheWorkedExampleInTheCultureOfTheEnvironment)
+{
+    struct Case {
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?"},
+        {"de_DE.UTF-8", "19.12.2026 08:15:18*20261219*495*49*87,45*Charging*45120*40860*35731*12500?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        TestSupport::TempHome caseHome;
+        TestSupport::ScopedEnvironment caseLang("LANG", c.lang);
+        BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+        EXPECT_EQ(RunScene(caseHome.Path()).HandOff(), c.expected);
+    }
+}
+
+TEST_F(BackgroundTaskServiceTest, EachRunAppendsOneRecordBehindTheLast)
+{
+    BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+    clock->Advance(TimeSpan::FromMinutes(15));
+    battery->SetReport(BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35000, -9000}));
+    BackgroundTaskService::InitBackgroundTask(NotificationPriority::Low);
+    EXPECT_EQ(scene.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?"
+                         "12/19/2026 8:30:18 AM*20261219*510*51*85.66*Discharging*45120*40860*35000*9000?");
+}
+
+TEST_F(BackgroundTaskServiceTest, ZeroRateWhileChargingOrDischargingTouchesNothing)
+{
+    for (const BatteryReport& report : {BatteryReport(BatteryStatus::Charging, {45120, 40860, 35731, 0}),
+                                        BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35731, 0}),
+                                        BatteryReport(BatteryStatus::Charging, {45120, 40860, 40860, std::nullopt}),
+                                        BatteryReport::Unreadable(BatteryStatus::Discharging)}) {
+        SCOPED_TRACE(static_cast<int>(report.Status()));
+        TestSupport::TempHome caseHome;
+        battery->SetReport(report);
+        BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+        // Not a file, not a folder, not a setting.
+        EXPECT_TRUE(std::filesystem::is_empty(caseHome.Path()));
+    }
+}
+
+TEST_F(BackgroundTaskServiceTest, ZeroRateWhenIdleOrWithoutBatteryIsAFullRun)
+{
+    struct Case {
+        BatteryReport report;
+        const char* record;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {BatteryReport(BatteryStatus::Idle, {50000, 45000, 45000, 0}),
+         "12/19/2026 8:15:18 AM*20261219*495*49*100*Idle*50000*45000*45000*0?", "value=\"100\""},
+        {BatteryReport(), "12/19/2026 8:15:18 AM*20261219*495*49*0*NotPresent*0*0*0*0?", "value=\"0\""},
+        {BatteryReport::Unreadable(BatteryStatus::Idle), "12/19/2026 8:15:18 AM*20261219*495*49*0*Idle*0*0*0*0?",
+         "value=\"0\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        TestSupport::TempHome caseHome;
+        battery->SetReport(c.report);
+        BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+        EXPECT_EQ(RunScene(caseHome.Path()).HandOff(), c.record);
+        const RunScene caseScene(caseHome.Path());
+        EXPECT_TRUE(caseScene.Tile("1"));
+        const auto badge = caseScene.Badge();
+        ASSERT_TRUE(badge);
+        EXPECT_NE(badge->find(c.badge), std::string::npos) << *badge;
+        EXPECT_TRUE(ApplicationSettingsHelper::Contains("BatteryCurrentPercentage", true));
+    }
+}
+
+TEST_F(BackgroundTaskServiceTest, TileShowsTheRunsFiguresInItsCultureAndStyle)
+{
+    struct Case {
+        const char* lang;
+        const char* style;
+        bool badgeOn;
+        const char* image;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", "smilyWithColor", true, "smilyColor/scl1.png"},
+        {"de_DE.UTF-8", "basicWithColor", false, "basicColor/bcl1.png"},
+        {"de_DE.UTF-8", "Basic", true, "basic/bl1.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.style);
+        TestSupport::TempHome caseHome;
+        TestSupport::ScopedEnvironment caseLang("LANG", c.lang);
+        ApplicationSettingsHelper::SaveSettingsValue("CurrentLiveTile", c.style);
+        ApplicationSettingsHelper::SaveSettingsValue("IsBadgeNotificationOn", c.badgeOn);
+        // Discharging with 95.5 minutes left, charged 70.25 minutes ago (before the
+        // previous run, which recorded a higher percentage).
+        ApplicationSettingsHelper::SaveSettingsValue("TimeSinceLastChargeInMinutes", 60.25);
+        ApplicationSettingsHelper::SaveSettingsValue("TimeSinceLastChargeDateTimeStamp",
+                                                     DateTime::Now().AddMinutes(-10).ToString());
+        ApplicationSettingsHelper::SaveSettingsValue("BGTask_PrevTaskRunBatPercent", 99.0);
+        battery->SetReport(BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35731, -12500}));
+        powerManager->SetBatteryStatus(BatteryStatus::Discharging);
+        powerManager->SetRemainingDischargeTime(TimeSpan::FromMinutes(95.5));
+
+        BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+
+        const RunScene caseScene(caseHome.Path());
+        const auto first = caseScene.Tile("1");
+        const auto second = caseScene.Tile("2");
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first->find("87%"), std::string::npos) << *first;
+        EXPECT_NE(first->find("Discharging"), std::string::npos) << *first;
+        EXPECT_NE(first->find(c.image), std::string::npos) << *first;
+        EXPECT_NE(second->find("1h 35m"), std::string::npos) << *second;
+        EXPECT_NE(second->find("1h 10m"), std::string::npos) << *second;
+        EXPECT_EQ(caseScene.Badge().has_value(), c.badgeOn);
+    }
+}
+
+TEST_F(BackgroundTaskServiceTest, CorruptSettingsStillGiveTheTileAndTheRecord)
+{
+    scene.CorruptSettings();
+    BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+    EXPECT_EQ(scene.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?");
+    EXPECT_TRUE(scene.Tile("1"));
+    EXPECT_TRUE(scene.Tile("2"));
+    // The alert step fails when it stores the percentage, before any rule.
+    EXPECT_EQ(scene.ToastIds(), std::vector<int>{});
+}
+
+TEST_F(BackgroundTaskServiceTest, UnwritableLocalFolderLosesOnlyTheRecord)
+{
+    std::ofstream(home.Path() / "LocalState") << "in the way";
+    battery->SetReport(BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}));
+    BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+    EXPECT_TRUE(std::filesystem::is_regular_file(home.Path() / "LocalState"));
+    EXPECT_TRUE(scene.Tile("1"));
+    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+}
+
+TEST_F(BackgroundTaskServiceTest, FailingTileDoesNotStopTheAlertsOrTheRecord)
+{
+    std::filesystem::create_directories(home.Path() / "Platform");
+    std::ofstream(home.Path() / "Platform" / "tiles") << "in the way";
+    battery->SetReport(BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}));
+    BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+    EXPECT_TRUE(scene.HandOff());
+}
+
+TEST_F(BackgroundTaskServiceTest, FailingAlertDoesNotStopTheRecord)
+{
+    // The toast record cannot be written: a folder stands where the log goes.
+    std::filesystem::create_directories(home.Path() / "Platform" / "notifications.log");
+    battery->SetReport(BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}));
+    BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+    EXPECT_EQ(scene.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*99.8*Charging*50000*50000*49900*3000?");
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// The task host as a user's timer starts it: the real executable, its own process, a package
+// root of its own and a battery from a sysfs fixture or the simulated battery.
+#include "platform/foundation/Object.h"
+#include "platform/globalization/CultureInfo.h"
+#include "shared/handoff/HandoffFile.h"
+#include "support/TempHome.h"
+
+#include "RunEnvironment.h"
+#include "RunScene.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+using BackgroundTaskTests::RunScene;
+using TestSupport::ScopedEnvironment;
+
+namespace {
+
+const char* const In15 = "BackgroundTask.GetBatteryInfo_In15_Task";
+const char* const In20 = "BackgroundTask.GetBatteryInfo_In20_Task";
+const char* const In25 = "BackgroundTask.GetBatteryInfo_In25_Task";
+
+// Built beside the test executables.
+std::filesystem::path HostPath()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zandrell-bgtask";
+}
+
+std::string Contents(const std::filesystem::path& file)
+{
+    return BackgroundTaskTests::RunScene::Contents(file).value_or("");
+}
+
+struct HostResult {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// Starts a program without a shell, its standard error kept in a file.
+HostResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments)
+{
+    const TestSupport::TempFolder folder;
+    const auto errorFile = folder.Path() / "stderr";
+    std::vector<std::string> words{program.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    HostResult result;
+    if (spawned != 0) {
+        return result;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+    }
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.errors = Contents(errorFile);
+    return result;
+}
+
+HostResult RunHost(const std::vector<std::string>& arguments)
+{
+    return RunProgram(HostPath(), arguments);
+}
+
+std::string Fixture(const std::string& name)
+{
+    const auto own = TestSupport::SourcePath("background_task/fixtures/power_supply/" + name);
+    return (std::filesystem::exists(own) ? own : TestSupport::SourcePath("platform/fixtures/power_supply/" + name)).string();
+}
+
+bool NothingWritten(const std::filesystem::path& root)
+{
+    return std::filesystem::is_empty(root);
+}
+
+// The record that the run appended, which must be the file's only one and whole.
+std::optional<Shared::Handoff::HandoffRecord> OnlyRecord(const RunScene& scene)
+{
+    const auto file = scene.HandOffFile();
+    const auto read = Shared::Handoff::HandoffFile::Read(file, *Platform::Globalization::CultureInfo::GetCulture("en-US"));
+    if (read.Records.size() != 1 || read.ConsumedBytes != std::filesystem::file_size(file)) {
+        return std::nullopt;
+    }
+    return read.Records.front();
+}
+
+bool TilesAndBadge(const RunScene& scene, const std::string& badgeValue)
+{
+    return scene.Tile("1") && scene.Tile("2") &&
+           scene.Badge().value_or("").find("value=\"" + badgeValue + "\"") != std::string::npos;
+}
+
+class TaskHostProcessTest : public ::testing::Test {
+protected:
+    BackgroundTaskTests::RunEnvironment environment;
+    TestSupport::TempHome home;
+    RunScene scene{home.Path()};
+};
+
+TEST_F(TaskHostProcessTest, RunAppendsOneRecordAndUpdatesTileBadgeAndToasts)
+{
+    struct Case {
+        const char* fixture;
+        const char* entryPoint;
+        bool alertsOn;
+        const char* status;
+        int remaining;
+        int rate;
+        const char* badge;
+        std::vector<int> toasts;
+    };
+    const Case cases[] = {
+        {"discharging", In15, false, "Discharging", 30000, 7500, "66", {}},
+        {"charging", In20, false, "Charging", 25650, 15000, "50", {}},
+        {"charging_full", In15, true, "Charging", 49900, 3000, "99", {1111, 2222, 6666}},
+        {"charging_full", In20, true, "Charging", 49900, 3000, "99", {1111, 2222, 6666}},
+        {"charging_full", In25, true, "Charging", 49900, 3000, "99", {1111}},
+        {"discharging_low", In15, true, "Discharging", 2500, 25000, "5", {3333, 7777, 4444, 5555}},
+        {"discharging_low", In25, true, "Discharging", 2500, 25000, "5", {5555}},
+        {"full", In15, true, "Idle", 45000, 0, "100", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.entryPoint);
+        TestSupport::TempHome caseHome;
+        ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture(c.fixture));
+        if (c.alertsOn) {
+            RunScene::SwitchEveryAlertOn(c.status == std::string("Charging") ? 99.0 : 6.0);
+        }
+        const HostResult result = RunHost({c.entryPoint});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.errors, "");
+
+        const RunScene caseScene(caseHome.Path());
+        const auto record = OnlyRecord(caseScene);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->BatteryStatus, c.status);
+        EXPECT_EQ(record->RemainingCapacityInMilliwattHours, c.remaining);
+        EXPECT_EQ(record->ChargeRateInMilliwatts, c.rate);
+        EXPECT_TRUE(TilesAndBadge(caseScene, c.badge));
+        EXPECT_EQ(caseScene.ToastIds(), c.toasts);
+    }
+}
+
+TEST_F(TaskHostProcessTest, RunsOnTheSimulatedBattery)
+{
+    ScopedEnvironment battery("ZANDRELL_BATTERY", "simulated");
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", "/nonexistent-power-supply");
+    const HostResult result = RunHost({In15});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, "");
+    const auto record = OnlyRecord(scene);
+    ASSERT_TRUE(record);
+    EXPECT_GT(record->FullChargeCapacityInMilliwattHours, 0);
+    EXPECT_TRUE(scene.Tile("1"));
+    EXPECT_TRUE(scene.Badge());
+}
+
+TEST_F(TaskHostProcessTest, WrongUsageSaysWhyAndWritesNothing)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "usage: zandrell-bgtask ENTRYPOINT"},
+        {{In15, In20}, "usage: zandrell-bgtask ENTRYPOINT"},
+        {{"GetBatteryInfo_In15_Task"}, "unknown entry point \"GetBatteryInfo_In15_Task\""},
+        {{"BackgroundTask.GetBatteryInfo_In30_Task"}, "unknown entry point \"BackgroundTask.GetBatteryInfo_In30_Task\""},
+        {{""}, "unknown entry point \"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const HostResult result = RunHost(c.arguments);
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
+        EXPECT_TRUE(NothingWritten(home.Path()));
+    }
+}
+
+TEST_F(TaskHostProcessTest, ZeroRateWhileChargingWritesNothingAtAll)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_zero_rate"));
+    const HostResult result = RunHost({In15});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(NothingWritten(home.Path()));
+}
+
+TEST_F(TaskHostProcessTest, CorruptSettingsStoreStillGivesTileAndRecord)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
+    scene.CorruptSettings();
+    const HostResult result = RunHost({In15});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(OnlyRecord(scene));
+    EXPECT_TRUE(TilesAndBadge(scene, "99"));
+    // The alert step stops when it cannot store the percentage.
+    EXPECT_EQ(scene.ToastIds(), std::vector<int>{});
+}
+
+TEST_F(TaskHostProcessTest, MissingBatteryIsARunWithoutMeasurements)
+{
+    for (const std::string& supply : {Fixture("no_battery"), std::string("/nonexistent-power-supply")}) {
+        SCOPED_TRACE(supply);
+        TestSupport::TempHome caseHome;
+        ScopedEnvironment supplyFolder("ZANDRELL_POWER_SUPPLY", supply);
+        const HostResult result = RunHost({In15});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.errors, "");
+        const RunScene caseScene(caseHome.Path());
+        const auto record = OnlyRecord(caseScene);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->BatteryStatus, "NotPresent");
+        EXPECT_EQ(record->Percentage, 0);
+        EXPECT_EQ(record->FullChargeCapacityInMilliwattHours, 0);
+        EXPECT_TRUE(TilesAndBadge(caseScene, "0"));
+    }
+}
+
+TEST_F(TaskHostProcessTest, UnwritableLocalFolderLosesOnlyTheRecord)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
+    // Tests run as root, whom permissions do not stop: a file where the folder should be does.
+    std::ofstream(home.Path() / "LocalState") << "not a folder";
+    const HostResult result = RunHost({In15});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(home.Path() / "LocalState"));
+    EXPECT_EQ(Contents(home.Path() / "LocalState"), "not a folder");
+    EXPECT_TRUE(TilesAndBadge(scene, "99"));
+    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+}
+
+TEST_F(TaskHostProcessTest, WithoutASessionBusTheToastsAreStillRecorded)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
+    const HostResult result = RunHost({In15});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(OnlyRecord(scene));
+    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+    EXPECT_NE(Contents(home.Path() / "Platform" / "notifications.log").find("\"notificationId\":0"), std::string::npos);
+}
+
+TEST_F(TaskHostProcessTest, WithASessionBusButNoNotificationServer)
+{
+    const std::filesystem::path session = "/usr/bin/dbus-run-session";
+    if (!std::filesystem::exists(session)) {
+        GTEST_SKIP() << "dbus-run-session is not installed";
+    }
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
+    const HostResult result = RunProgram(session, {"--", HostPath().string(), In15});
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_TRUE(OnlyRecord(scene));
+    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+}
+
+} // namespace
