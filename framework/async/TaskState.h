@@ -84,7 +84,10 @@ public:
     T TakeResult()
     {
         if (error_) {
-            std::rethrow_exception(error_);
+            // Hand the exception over instead of sharing it: otherwise the completing thread may
+            // free it while the consumer still reads it, ordered only by a reference count that
+            // race detectors cannot see.
+            std::rethrow_exception(std::exchange(error_, nullptr));
         }
         if constexpr (!std::is_void_v<T>) {
             return std::move(*value_);

@@ -1,0 +1,400 @@
+#include "app/database/Battery/BatteryDatabase.h"
+
+#include "app/database/DBOperation.h"
+#include "framework/async/SemaphoreGuard.h"
+#include "platform/foundation/DateTime.h"
+#include "platform/globalization/CultureInfo.h"
+#include "platform/storage/ApplicationData.h"
+#include "shared/StringsConstant.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Zandrell::Database::Battery {
+
+namespace {
+
+using Framework::Task;
+using Framework::ThreadPool;
+using Models::Battery::BatteryItem;
+using Models::Battery::BatteryItemList;
+using Models::Battery::BatteryItemPtr;
+using Platform::DateTime;
+
+// No object-relational layer exists here, so the SQL is written by hand: the table is declared
+// as such a layer derives it from BatteryItem, one column per property in declaration order.
+struct ColumnDeclaration {
+    std::string_view name;
+    std::string_view type;
+};
+
+constexpr std::string_view KeyColumn = "_id";
+constexpr std::string_view KeyConstraints = " primary key autoincrement not null";
+constexpr ColumnDeclaration Columns[] = {
+    {KeyColumn, "integer"},
+    {"DateTimeStamp", "bigint"},
+    {"Date", "integer"},
+    {"Time", "integer"},
+    {"TimeRangeGroup", "integer"},
+    {"BatteryStatus", "varchar"},
+    {"DesignCapacityInMilliwattHours", "integer"},
+    {"FullChargeCapacityInMilliwattHours", "integer"},
+    {"RemainingCapacityInMilliwattHours", "integer"},
+    {"ChargeRateInMilliwatts", "integer"},
+    {"Percentage", "float"},
+};
+constexpr std::string_view Table = "\"BatteryItem\"";
+
+// UTC, whatever the declared type says: the text does not read as a number, so SQLite keeps it.
+constexpr std::string_view StampFormat = "yyyy-MM-ddTHH:mm:ss.fffffffZ";
+
+// Only this process opens the file and the gate orders its own operations, so a lock is met
+// only from the start-up's synchronous calls or a tool looking at the file: wait, do not fail.
+constexpr int BusyTimeoutMs = 5'000;
+
+std::string Quoted(std::string_view name)
+{
+    return "\"" + std::string(name) + "\"";
+}
+
+std::string Declaration(const ColumnDeclaration& column)
+{
+    return Quoted(column.name) + " " + std::string(column.type) +
+           std::string(column.name == KeyColumn ? KeyConstraints : std::string_view());
+}
+
+// The columns from `first` on, each made into text and joined by the separator.
+template <class Format>
+std::string Join(std::size_t first, std::string_view separator, Format format)
+{
+    std::string text;
+    for (std::size_t i = first; i < std::size(Columns); ++i) {
+        text += (i == first ? std::string_view() : separator);
+        text += format(Columns[i]);
+    }
+    return text;
+}
+
+std::string QuotedName(const ColumnDeclaration& column)
+{
+    return Quoted(column.name);
+}
+
+const std::string& CreateTableSql()
+{
+    static const std::string sql =
+        "CREATE TABLE IF NOT EXISTS " + std::string(Table) + " (" + Join(0, ", ", Declaration) + ")";
+    return sql;
+}
+
+std::string SelectWhere(std::string_view condition)
+{
+    static const std::string select = "SELECT " + Join(0, ", ", QuotedName) + " FROM " + std::string(Table);
+    return select + (condition.empty() ? "" : " WHERE ") + std::string(condition);
+}
+
+// Every column but the key, which SQLite assigns.
+const std::string& InsertSql()
+{
+    static const std::string sql = "INSERT INTO " + std::string(Table) + " (" + Join(1, ", ", QuotedName) +
+                                   ") VALUES (" + Join(1, ", ", [](const ColumnDeclaration&) { return "?"; }) + ")";
+    return sql;
+}
+
+const std::string& UpdateSql()
+{
+    static const std::string sql =
+        "UPDATE " + std::string(Table) + " SET " +
+        Join(1, ", ", [](const ColumnDeclaration& column) { return Quoted(column.name) + " = ?"; }) + " WHERE " +
+        Quoted(KeyColumn) + " = ?";
+    return sql;
+}
+
+// A record's values as they were when the operation was called, so the statement on the pool
+// never reads a record that its owner may still be changing.
+struct Row {
+    DateTime DateTimeStamp;
+    std::int32_t Date;
+    std::int32_t Time;
+    std::int32_t TimeRangeGroup;
+    std::string BatteryStatus;
+    std::int32_t DesignCapacityInMilliwattHours;
+    std::int32_t FullChargeCapacityInMilliwattHours;
+    std::int32_t RemainingCapacityInMilliwattHours;
+    std::int32_t ChargeRateInMilliwatts;
+    double Percentage;
+};
+
+const BatteryItem& Required(const BatteryItemPtr& battery)
+{
+    if (!battery) {
+        throw std::invalid_argument("no battery sample was given");
+    }
+    return *battery;
+}
+
+Row Snapshot(const BatteryItem& item)
+{
+    return Row{item.DateTimeStamp(),
+               item.Date(),
+               item.Time(),
+               item.TimeRangeGroup(),
+               item.BatteryStatus(),
+               item.DesignCapacityInMilliwattHours(),
+               item.FullChargeCapacityInMilliwattHours(),
+               item.RemainingCapacityInMilliwattHours(),
+               item.ChargeRateInMilliwatts(),
+               item.Percentage()};
+}
+
+// Parameters 1 to 10, in column order.
+void BindRow(SQLite::Statement& statement, const Row& row)
+{
+    const auto& invariant = Platform::Globalization::CultureInfo::InvariantCulture();
+    statement.bind(1, row.DateTimeStamp.ToUniversalTime().ToString(StampFormat, invariant));
+    statement.bind(2, row.Date);
+    statement.bind(3, row.Time);
+    statement.bind(4, row.TimeRangeGroup);
+    statement.bind(5, row.BatteryStatus);
+    statement.bind(6, row.DesignCapacityInMilliwattHours);
+    statement.bind(7, row.FullChargeCapacityInMilliwattHours);
+    statement.bind(8, row.RemainingCapacityInMilliwattHours);
+    statement.bind(9, row.ChargeRateInMilliwatts);
+    statement.bind(10, row.Percentage);
+}
+
+DateTime ReadStamp(const SQLite::Column& column)
+{
+    if (column.isNull()) {
+        return DateTime();
+    }
+    const std::string_view text = column.getText();
+    const std::optional<DateTime> utc =
+        DateTime::ParseExact(text, StampFormat, Platform::Globalization::CultureInfo::InvariantCulture());
+    if (!utc) {
+        throw std::runtime_error("a sample's time stamp \"" + std::string(text) + "\" is not a UTC time of the form " +
+                                 std::string(StampFormat));
+    }
+    return utc->WithKind(Platform::DateTimeKind::Utc).ToLocalTime();
+}
+
+// A new record from the current row of a SelectWhere query.
+BatteryItemPtr ReadItem(const SQLite::Statement& query)
+{
+    auto item = std::make_shared<BatteryItem>();
+    item->SetId(query.getColumn(0).getInt());
+    item->SetDateTimeStamp(ReadStamp(query.getColumn(1)));
+    item->SetDate(query.getColumn(2).getInt());
+    item->SetTime(query.getColumn(3).getInt());
+    item->SetTimeRangeGroup(query.getColumn(4).getInt());
+    item->SetBatteryStatus(query.getColumn(5).getText());
+    item->SetDesignCapacityInMilliwattHours(query.getColumn(6).getInt());
+    item->SetFullChargeCapacityInMilliwattHours(query.getColumn(7).getInt());
+    item->SetRemainingCapacityInMilliwattHours(query.getColumn(8).getInt());
+    item->SetChargeRateInMilliwatts(query.getColumn(9).getInt());
+    item->SetPercentage(query.getColumn(10).getDouble());
+    return item;
+}
+
+template <class... Parameters>
+SQLite::Statement Prepare(SQLite::Database& connection, const std::string& sql, Parameters... parameters)
+{
+    SQLite::Statement statement(connection, sql);
+    int index = 0;
+    (statement.bind(++index, parameters), ...);
+    return statement;
+}
+
+template <class... Parameters>
+BatteryItemList QueryList(SQLite::Database& connection, const std::string& sql, Parameters... parameters)
+{
+    SQLite::Statement query = Prepare(connection, sql, parameters...);
+    BatteryItemList items;
+    while (query.executeStep()) {
+        items.push_back(ReadItem(query));
+    }
+    return items;
+}
+
+// The first row in the order SQLite returns them, or none.
+template <class... Parameters>
+BatteryItemPtr QueryFirst(SQLite::Database& connection, const std::string& sql, Parameters... parameters)
+{
+    SQLite::Statement query = Prepare(connection, sql, parameters...);
+    return query.executeStep() ? ReadItem(query) : nullptr;
+}
+
+// "Never lose a sample": a laptop's battery running flat is a power cut, so every commit is
+// on the disk before it returns (synchronous FULL), with the rollback journal that keeps the
+// file whole after a cut. A sample is written about once per percent, so the sync costs nothing
+// that matters; the write-ahead log would buy concurrent readers, which this file never has.
+SQLite::Database Open(const std::string& path)
+{
+    Platform::Storage::ApplicationData::EnsureFolder(std::filesystem::path(path).parent_path());
+    SQLite::Database connection(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs);
+    connection.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+    return connection;
+}
+
+// Takes the gate without holding a thread, runs the statement on a fresh connection on the
+// pool, and lets the gate go on every way out, before the task completes.
+template <class Statement>
+auto RunGated(std::string path, ThreadPool* pool, Statement statement)
+    -> Task<std::invoke_result_t<Statement&, SQLite::Database&>>
+{
+    Framework::SemaphoreGuard gate = co_await DBOperation::DatabaseOperation().LockAsync();
+    co_return co_await pool->Run([&path, &statement] {
+        SQLite::Database connection = Open(path);
+        return statement(connection);
+    });
+}
+
+std::string Lowered(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+} // namespace
+
+BatteryDatabase::BatteryDatabase() : BatteryDatabase(ThreadPool::Default()) {}
+
+BatteryDatabase::BatteryDatabase(ThreadPool& pool) : dbPath_(Shared::StringsConstant::BattryDatabase()), pool_(&pool)
+{
+}
+
+void BatteryDatabase::Initialize()
+{
+    SQLite::Database connection = Open(dbPath_);
+    // One transaction: a table is either laid out completely or left as it was.
+    SQLite::Transaction transaction(connection);
+    connection.exec(CreateTableSql());
+    std::set<std::string> existing;
+    SQLite::Statement names = Prepare(connection, "SELECT name FROM pragma_table_info(?)", std::string("BatteryItem"));
+    while (names.executeStep()) {
+        // SQLite compares names without regard to ASCII case.
+        existing.insert(Lowered(names.getColumn(0).getString()));
+    }
+    for (const ColumnDeclaration& column : Columns) {
+        if (!existing.contains(Lowered(std::string(column.name)))) {
+            connection.exec("ALTER TABLE " + std::string(Table) + " ADD COLUMN " + Declaration(column));
+        }
+    }
+    transaction.commit();
+}
+
+void BatteryDatabase::Drop()
+{
+    Open(dbPath_).exec("DROP TABLE IF EXISTS " + std::string(Table));
+}
+
+void BatteryDatabase::DeleteAll()
+{
+    Open(dbPath_).exec("DELETE FROM " + std::string(Table));
+}
+
+Task<void> BatteryDatabase::Add(BatteryItemPtr battery)
+{
+    const Row row = Snapshot(Required(battery));
+    co_await RunGated(dbPath_, pool_, [&row, &battery](SQLite::Database& connection) {
+        SQLite::Statement insert(connection, InsertSql());
+        BindRow(insert, row);
+        insert.exec();
+        battery->SetId(static_cast<std::int32_t>(connection.getLastInsertRowid()));
+    });
+}
+
+Task<void> BatteryDatabase::Update(BatteryItemPtr battery)
+{
+    const Row row = Snapshot(Required(battery));
+    const std::int32_t id = battery->Id();
+    co_await RunGated(dbPath_, pool_, [&row, id](SQLite::Database& connection) {
+        SQLite::Statement update(connection, UpdateSql());
+        BindRow(update, row);
+        update.bind(11, id);
+        update.exec();
+    });
+}
+
+Task<BatteryItemList> BatteryDatabase::LoadBatteryItems()
+{
+    return RunGated(dbPath_, pool_, [](SQLite::Database& connection) {
+        return QueryList(connection, SelectWhere("") + " ORDER BY \"Date\"");
+    });
+}
+
+Task<BatteryItemPtr> BatteryDatabase::LoadBatteryById(std::int32_t id)
+{
+    return RunGated(dbPath_, pool_, [id](SQLite::Database& connection) {
+        return QueryFirst(connection, SelectWhere("\"_id\" = ?"), id);
+    });
+}
+
+Task<BatteryItemPtr> BatteryDatabase::LoadBatteryByTimeRangeGroup(std::int32_t rangeGroup, std::int32_t fromdate)
+{
+    return RunGated(dbPath_, pool_, [rangeGroup, fromdate](SQLite::Database& connection) {
+        return QueryFirst(connection, SelectWhere("\"TimeRangeGroup\" = ? AND \"Date\" = ?"), rangeGroup, fromdate);
+    });
+}
+
+Task<BatteryItemList> BatteryDatabase::LoadBatteryByDateRange(std::int32_t fromdate)
+{
+    return RunGated(dbPath_, pool_, [fromdate](SQLite::Database& connection) {
+        return QueryList(connection, SelectWhere("\"Date\" >= ?"), fromdate);
+    });
+}
+
+Task<BatteryItemList> BatteryDatabase::LoadBatteryByDate(std::int32_t date)
+{
+    return RunGated(dbPath_, pool_, [date](SQLite::Database& connection) {
+        return QueryList(connection, SelectWhere("\"Date\" = ?"), date);
+    });
+}
+
+Task<bool> BatteryDatabase::IsEmpty()
+{
+    return RunGated(dbPath_, pool_, [](SQLite::Database& connection) {
+        return connection.execAndGet("SELECT count(*) FROM " + std::string(Table)).getInt64() == 0;
+    });
+}
+
+// Holds the gate once for the selection and every delete; each delete is its own statement,
+// so the rows deleted before a failing one stay deleted.
+Task<void> BatteryDatabase::RemoveFromDate(std::int32_t fromdate)
+{
+    const std::string path = dbPath_;
+    ThreadPool* const pool = pool_;
+    Framework::SemaphoreGuard gate = co_await DBOperation::DatabaseOperation().LockAsync();
+    std::optional<SQLite::Database> connection;
+    const std::vector<std::int32_t> ids = co_await pool->Run([&] {
+        connection.emplace(Open(path));
+        std::vector<std::int32_t> selected;
+        for (const BatteryItemPtr& item : QueryList(*connection, SelectWhere("\"Date\" <= ?"), fromdate)) {
+            selected.push_back(item->Id());
+        }
+        return selected;
+    });
+    for (const std::int32_t id : ids) {
+        co_await pool->Run([&connection, id] {
+            Prepare(*connection, "DELETE FROM " + std::string(Table) + " WHERE \"_id\" = ?", id).exec();
+        });
+    }
+    co_await pool->Run([&connection] { connection.reset(); });
+}
+
+} // namespace Zandrell::Database::Battery

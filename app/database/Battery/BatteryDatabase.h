@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/database/IDatabase.h"
+#include "app/models/Battery/BatteryItemList.h"
+#include "framework/async/Task.h"
+#include "framework/async/ThreadPool.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zandrell::Database::Battery {
+
+// The samples table "BatteryItem" in the local folder's "zandrell.sqlite". Every operation
+// opens its own connection and closes it again. The synchronous ones run on the caller's
+// thread and raise SQLite's error; the asynchronous ones pass DBOperation's gate, run their
+// statements on the pool and complete with SQLite's error when they fail.
+class BatteryDatabase : public IDatabase {
+public:
+    // The file's path is taken here, from the package root of the moment: a test's fresh home
+    // gets a fresh database, and an operation in flight never changes files.
+    BatteryDatabase();
+    // Statements run on this pool instead of the process's pool.
+    explicit BatteryDatabase(Framework::ThreadPool& pool);
+
+    void Initialize() override;
+    void Drop() override;
+    void DeleteAll();
+
+    Framework::Task<void> Add(Models::Battery::BatteryItemPtr battery);
+    Framework::Task<void> Update(Models::Battery::BatteryItemPtr battery);
+    Framework::Task<Models::Battery::BatteryItemList> LoadBatteryItems();
+    Framework::Task<Models::Battery::BatteryItemPtr> LoadBatteryById(std::int32_t id);
+    Framework::Task<Models::Battery::BatteryItemPtr> LoadBatteryByTimeRangeGroup(std::int32_t rangeGroup,
+                                                                                 std::int32_t fromdate);
+    Framework::Task<Models::Battery::BatteryItemList> LoadBatteryByDateRange(std::int32_t fromdate);
+    Framework::Task<Models::Battery::BatteryItemList> LoadBatteryByDate(std::int32_t date);
+    Framework::Task<bool> IsEmpty();
+    Framework::Task<void> RemoveFromDate(std::int32_t fromdate);
+
+private:
+    std::string dbPath_;
+    Framework::ThreadPool* pool_;
+};
+
+} // namespace Zandrell::Database::Battery

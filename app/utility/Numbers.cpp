@@ -1,0 +1,66 @@
+#include "app/utility/Numbers.h"
+
+#include "platform/foundation/Object.h"
+#include "shared/ApplicationSettingsHelper.h"
+#include "shared/StringsConstant.h"
+
+#include <exception>
+#include <string>
+
+namespace Zandrell::Utility {
+
+using Shared::ApplicationSettingsHelper;
+using Shared::StringsConstant;
+
+// A failure to read the marker counts as a change; only a failure to store it reaches the caller.
+bool Numbers::NeedsToDrop()
+{
+    try {
+        if (!ApplicationSettingsHelper::Contains(StringsConstant::DatabaseVersion, true)) {
+            ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, DbVersion);
+            return true;
+        }
+        // Another kind (text, 64-bit integer, double) throws here, as a failed reading.
+        if (ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion).As<std::int32_t>() ==
+            DbVersion) {
+            return false;
+        }
+        ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, DbVersion);
+        return true;
+    } catch (const std::exception&) {
+        ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, DbVersion);
+        return true;
+    }
+}
+
+bool Numbers::NeedsToRestartBGService()
+{
+    try {
+        if (!ApplicationSettingsHelper::Contains(StringsConstant::PreviousVersion, true)) {
+            ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::PreviousVersion,
+                                                         StringsConstant::GetAppVersion());
+            return true;
+        }
+        const std::string current = StringsConstant::GetAppVersion();
+        const Platform::Object stored = ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::PreviousVersion);
+        if (stored.IsEmpty()) {
+            return false;
+        }
+        // Only a text can be empty or equal a version's text; any other kind differs.
+        const bool isText = stored.Is<std::string>();
+        if (isText && stored.As<std::string>().empty()) {
+            return false;
+        }
+        if (!isText || stored.As<std::string>() != current) {
+            ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::PreviousVersion, current);
+            return true;
+        }
+        return false;
+    } catch (const std::exception&) {
+        ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::PreviousVersion,
+                                                     StringsConstant::GetAppVersion());
+        return true;
+    }
+}
+
+} // namespace Zandrell::Utility

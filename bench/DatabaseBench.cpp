@@ -1,0 +1,264 @@
+// The samples database on a real file in a fresh package root under the temporary folder:
+// the start-up read (the last 14 days, newest first) on tables of 20k and 500k samples, Adds
+// one after another through the gate, Adds from 8 threads at once, and the parts of the read
+// on their own (connection, scan, rows, time-stamp parsing) to see which of them dominates.
+//
+// Tables are filled by hand in one transaction: a sample every 2 to 10 minutes (uniform, with a
+// random fraction of a second) back from now, written oldest first, in the stored form.
+
+#include "app/database/Battery/BatteryDatabase.h"
+#include "app/models/Battery/BatteryItem.h"
+#include "platform/foundation/DateTime.h"
+#include "platform/globalization/CultureInfo.h"
+#include "shared/StringsConstant.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+using Platform::DateTime;
+using Shared::StringsConstant;
+using Zandrell::Database::Battery::BatteryDatabase;
+using Zandrell::Models::Battery::BatteryItem;
+using Zandrell::Models::Battery::BatteryItemList;
+using Zandrell::Models::Battery::BatteryItemPtr;
+
+namespace {
+
+constexpr const char* StampFormat = "yyyy-MM-ddTHH:mm:ss.fffffffZ";
+
+// A package root of its own with an initialized samples table; removed at exit.
+class BenchHome {
+public:
+    BenchHome()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandrell-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::system_error(errno, std::generic_category(), "cannot create a temporary folder");
+        }
+        path_ = pattern;
+        ::setenv("ZANDRELL_HOME", pattern.c_str(), 1);
+        database_ = std::make_unique<BatteryDatabase>();
+        database_->Initialize();
+        file_ = StringsConstant::BattryDatabase();
+    }
+    ~BenchHome()
+    {
+        database_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    BenchHome(const BenchHome&) = delete;
+    BenchHome& operator=(const BenchHome&) = delete;
+
+    BatteryDatabase& Database() { return *database_; }
+    const std::string& File() const { return file_; }
+
+private:
+    std::filesystem::path path_;
+    std::string file_;
+    std::unique_ptr<BatteryDatabase> database_;
+};
+
+void Fill(const std::string& file, std::size_t rows)
+{
+    std::mt19937_64 random(20240101);
+    std::uniform_int_distribution<std::int64_t> step(2 * 60 * 10'000'000LL, 10 * 60 * 10'000'000LL);
+    std::vector<DateTime> stamps;
+    DateTime stamp = DateTime::Now();
+    for (std::size_t i = 0; i < rows; ++i) {
+        stamps.push_back(stamp);
+        stamp = stamp.AddTicks(-step(random));
+    }
+    SQLite::Database connection(file, SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(connection);
+    SQLite::Statement insert(connection,
+                             "INSERT INTO BatteryItem (DateTimeStamp, Date, Time, TimeRangeGroup, BatteryStatus,"
+                             " DesignCapacityInMilliwattHours, FullChargeCapacityInMilliwattHours,"
+                             " RemainingCapacityInMilliwattHours, ChargeRateInMilliwatts, Percentage)"
+                             " VALUES (?, ?, ?, ?, ?, 57000, 51300, ?, ?, ?)");
+    const auto& invariant = Platform::Globalization::CultureInfo::InvariantCulture();
+    for (std::size_t i = rows; i-- > 0;) {
+        const DateTime& at = stamps[i];
+        const std::int32_t time = StringsConstant::GetTimeInInt(at);
+        const double percentage = static_cast<double>(i % 100);
+        insert.bind(1, at.ToUniversalTime().ToString(StampFormat, invariant));
+        insert.bind(2, StringsConstant::GetDateInInt(at));
+        insert.bind(3, time);
+        insert.bind(4, time / 10);
+        insert.bind(5, i / 100 % 2 == 0 ? "Discharging" : "Charging");
+        insert.bind(6, static_cast<std::int32_t>(513 * percentage));
+        insert.bind(7, 7'250);
+        insert.bind(8, percentage);
+        insert.exec();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+// One filled table per size, kept for the whole run.
+BenchHome& FilledHome(std::size_t rows)
+{
+    static std::map<std::size_t, std::unique_ptr<BenchHome>> homes;
+    std::unique_ptr<BenchHome>& home = homes[rows];
+    if (!home) {
+        home = std::make_unique<BenchHome>();
+        Fill(home->File(), rows);
+    }
+    return *home;
+}
+
+std::int32_t FourteenDaysBack()
+{
+    return StringsConstant::GetDateInInt(DateTime::Today().AddDays(-14));
+}
+
+BatteryItemPtr NewSample()
+{
+    auto item = std::make_shared<BatteryItem>();
+    const DateTime now = DateTime::Now();
+    item->SetDateTimeStamp(now);
+    item->SetDate(StringsConstant::GetDateInInt(now));
+    item->SetTime(StringsConstant::GetTimeInInt(now));
+    item->SetTimeRangeGroup(item->Time() / 10);
+    item->SetBatteryStatus("Discharging");
+    item->SetPercentage(55.5);
+    return item;
+}
+
+void StartupRead(benchmark::State& state)
+{
+    BatteryDatabase& database = FilledHome(static_cast<std::size_t>(state.range(0))).Database();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        BatteryItemList items = database.LoadBatteryByDateRange(FourteenDaysBack()).Get();
+        std::stable_sort(items.begin(), items.end(), [](const BatteryItemPtr& a, const BatteryItemPtr& b) {
+            return a->DateTimeStamp() > b->DateTimeStamp();
+        });
+        rows = items.size();
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The fixed cost of one operation: gate, two hops across threads, open and close, one count.
+void EmptyOperation(benchmark::State& state)
+{
+    static BenchHome home;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(home.Database().IsEmpty().Get());
+    }
+}
+
+void OpenAndClose(benchmark::State& state)
+{
+    BenchHome& home = FilledHome(20'000);
+    for (auto _ : state) {
+        SQLite::Database connection(home.File(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 5'000);
+        connection.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+    }
+}
+
+// The table scan alone: the condition tested on every row, nothing returned.
+void ScanOnly(benchmark::State& state)
+{
+    SQLite::Database connection(FilledHome(static_cast<std::size_t>(state.range(0))).File(), SQLite::OPEN_READONLY);
+    for (auto _ : state) {
+        SQLite::Statement count(connection, "SELECT count(*) FROM BatteryItem WHERE Date >= ?");
+        count.bind(1, FourteenDaysBack());
+        count.executeStep();
+        benchmark::DoNotOptimize(count.getColumn(0).getInt());
+    }
+}
+
+// The selected rows' columns read out, without making records or parsing time stamps.
+void ReadColumnsOnly(benchmark::State& state)
+{
+    SQLite::Database connection(FilledHome(static_cast<std::size_t>(state.range(0))).File(), SQLite::OPEN_READONLY);
+    for (auto _ : state) {
+        SQLite::Statement query(connection, "SELECT * FROM BatteryItem WHERE Date >= ?");
+        query.bind(1, FourteenDaysBack());
+        std::size_t bytes = 0;
+        while (query.executeStep()) {
+            for (int i = 0; i < query.getColumnCount(); ++i) {
+                bytes += query.getColumn(i).getBytes();
+            }
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+// Parsing the stored texts of 14 days' samples back into local time.
+void ParseStamps(benchmark::State& state)
+{
+    SQLite::Database connection(FilledHome(20'000).File(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(connection, "SELECT DateTimeStamp FROM BatteryItem WHERE Date >= ?");
+    query.bind(1, FourteenDaysBack());
+    std::vector<std::string> texts;
+    while (query.executeStep()) {
+        texts.push_back(query.getColumn(0).getString());
+    }
+    const auto& invariant = Platform::Globalization::CultureInfo::InvariantCulture();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(DateTime::ParseExact(text, StampFormat, invariant)
+                                         ->WithKind(Platform::DateTimeKind::Utc)
+                                         .ToLocalTime());
+        }
+    }
+    state.counters["stamps"] = static_cast<double>(texts.size());
+}
+
+void AddOneAfterAnother(benchmark::State& state)
+{
+    BenchHome home;
+    for (auto _ : state) {
+        home.Database().Add(NewSample()).Get();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void AddFromEightThreads(benchmark::State& state)
+{
+    constexpr int Threads = 8;
+    constexpr int AddsPerThread = 1'000;
+    BenchHome home;
+    for (auto _ : state) {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < Threads; ++t) {
+            threads.emplace_back([&home] {
+                for (int i = 0; i < AddsPerThread; ++i) {
+                    home.Database().Add(NewSample()).Get();
+                }
+            });
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Threads * AddsPerThread);
+}
+
+} // namespace
+
+BENCHMARK(StartupRead)->Arg(20'000)->Arg(500'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EmptyOperation)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenAndClose)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScanOnly)->Arg(20'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadColumnsOnly)->Arg(20'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseStamps)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddOneAfterAnother)->Iterations(10'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddFromEightThreads)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
