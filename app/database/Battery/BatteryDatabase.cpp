@@ -67,7 +67,10 @@ constexpr int BusyTimeoutMs = 5'000;
 
 std::string Quoted(std::string_view name)
 {
-    return "\"" + std::string(name) + "\"";
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted.append(1, '"').append(name).append(1, '"');
+    return quoted;
 }
 
 std::string Declaration(const ColumnDeclaration& column)
