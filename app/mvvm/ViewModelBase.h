@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/async/Task.h"
+#include "framework/mvvm/ViewModelBase.h"
+#include "framework/navigation/INavigable.h"
+#include "framework/navigation/INavigationService.h"
+#include "framework/navigation/NavigatingEventArgs.h"
+#include "framework/navigation/NavigationMode.h"
+#include "framework/navigation/StateDictionary.h"
+#include "framework/threading/DispatcherWrapper.h"
+#include "platform/foundation/Object.h"
+
+#include <memory>
+#include <utility>
+
+namespace Zandrell::Mvvm {
+
+// The base of every view model: change notification, and the navigation callbacks through
+// which the navigation service tells a page's view model that its page is entered or left.
+// The callbacks here do nothing and complete at once.
+class ViewModelBase : public Framework::Mvvm::ViewModelBase, public Framework::Navigation::INavigable {
+public:
+    Framework::Task<void> OnNavigatedToAsync(Platform::Object parameter, Framework::Navigation::NavigationMode mode,
+                                             Framework::Navigation::StateDictionary& state) override;
+    Framework::Task<void> OnNavigatedFromAsync(Framework::Navigation::StateDictionary& state, bool suspending) override;
+    Framework::Task<void> OnNavigatingFromAsync(Framework::Navigation::NavigatingEventArgs& args) override;
+
+    // Filled by the navigation service when it hands a page to this view model.
+    Framework::Navigation::INavigationService* NavigationService() const override { return _NavigationService; }
+    void SetNavigationService(Framework::Navigation::INavigationService* value) override { _NavigationService = value; }
+    Framework::DispatcherWrapper* Dispatcher() const override { return _Dispatcher; }
+    void SetDispatcher(Framework::DispatcherWrapper* value) override { _Dispatcher = value; }
+    std::shared_ptr<Framework::Navigation::StateDictionary> SessionState() const override { return _SessionState; }
+    void SetSessionState(std::shared_ptr<Framework::Navigation::StateDictionary> value) override
+    {
+        _SessionState = std::move(value);
+    }
+
+protected:
+    ViewModelBase() = default;
+
+private:
+    Framework::Navigation::INavigationService* _NavigationService = nullptr;
+    Framework::DispatcherWrapper* _Dispatcher = nullptr;
+    std::shared_ptr<Framework::Navigation::StateDictionary> _SessionState;
+};
+
+} // namespace Zandrell::Mvvm
