@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/controls/AreaGraph.h"
+#include "app/models/Battery/BatteryItemList.h"
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QVariant>
+
+#include <memory>
+
+namespace Zandrell::Controls::Quick {
+
+// The area graph on Qt Quick: the properties reach the Qt-free control, which decides when to
+// redraw; this item only paints its shapes and takes its requested size as implicit size.
+// In QML: `import Zandrell.Controls 1.0` and `AreaGraph { areaWidth: ... }` after
+// RegisterQmlType(). QML binds only to names with a lower-case first letter, hence areaWidth,
+// areaHeight, rangeFactor, dataSourceList and colorBrush there.
+class AreaGraphItem : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(double areaWidth READ AreaWidth WRITE SetAreaWidth NOTIFY AreaWidthChanged)
+    Q_PROPERTY(double areaHeight READ AreaHeight WRITE SetAreaHeight NOTIFY AreaHeightChanged)
+    Q_PROPERTY(int rangeFactor READ RangeFactor WRITE SetRangeFactor NOTIFY RangeFactorChanged)
+    Q_PROPERTY(QVariant dataSourceList READ DataSourceListValue WRITE SetDataSourceListValue NOTIFY
+                   DataSourceListChanged)
+    Q_PROPERTY(QColor colorBrush READ ColorBrush WRITE SetColorBrush NOTIFY ColorBrushChanged)
+
+public:
+    using SampleList = Models::Battery::BatteryItemList;
+
+    explicit AreaGraphItem(QQuickItem* parent = nullptr);
+
+    static void RegisterQmlType();
+
+    double AreaWidth() const { return _graph.AreaWidth(); }
+    void SetAreaWidth(double value);
+    double AreaHeight() const { return _graph.AreaHeight(); }
+    void SetAreaHeight(double value);
+    int RangeFactor() const { return _graph.RangeFactor(); }
+    void SetRangeFactor(int value);
+    QColor ColorBrush() const;
+    void SetColorBrush(const QColor& value);
+
+    // The samples from C++: the list is held by identity, as the control expects. Every write
+    // notifies; whether it redraws is the control's decision.
+    std::shared_ptr<SampleList> DataSourceList() const { return _graph.DataSourceList(); }
+    void SetDataSourceList(std::shared_ptr<const SampleList> value);
+    // From QML: a list held in a QVariant from C++, or an array of objects or maps with the
+    // sample fields Date, DateTimeStamp, TimeRangeGroup and Percentage (a new list each time).
+    QVariant DataSourceListValue() const;
+    void SetDataSourceListValue(const QVariant& value);
+
+    void BeginUpdate();
+    void EndUpdate();
+
+    const AreaGraph& Graph() const { return _graph; }
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void AreaWidthChanged();
+    void AreaHeightChanged();
+    void RangeFactorChanged();
+    void DataSourceListChanged();
+    void ColorBrushChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    // After every call into the control: its requested size, then a repaint.
+    void Refresh();
+
+    AreaGraph _graph;
+};
+
+} // namespace Zandrell::Controls::Quick
