@@ -1,5 +1,6 @@
-// Cost of one raw settings write and one read, each a whole open-transaction-close of the
-// container file, on a fresh package root in the temporary folder.
+// Cost of one raw settings write (of a new value, and of the value already stored) and of one
+// read, on a fresh package root in the temporary folder. The process keeps its connection, so
+// these leave out the open that a process's first call pays: bench/bgtask_bench.sh has that.
 
 #include "platform/storage/ApplicationData.h"
 
@@ -45,6 +46,17 @@ void InsertRawValue(benchmark::State& state)
     LeaveHome(home);
 }
 
+void InsertUnchangedValue(benchmark::State& state)
+{
+    const std::filesystem::path home = EnterFreshHome();
+    auto container = ApplicationData::Current().LocalSettings();
+    container.Insert(Key, 42.5);
+    for (auto _ : state) {
+        container.Insert(Key, 42.5);
+    }
+    LeaveHome(home);
+}
+
 void LookupRawValue(benchmark::State& state)
 {
     const std::filesystem::path home = EnterFreshHome();
@@ -59,6 +71,7 @@ void LookupRawValue(benchmark::State& state)
 } // namespace
 
 BENCHMARK(InsertRawValue);
+BENCHMARK(InsertUnchangedValue);
 BENCHMARK(LookupRawValue);
 
 BENCHMARK_MAIN();

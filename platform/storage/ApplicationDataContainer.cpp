@@ -1,6 +1,6 @@
 #include "platform/storage/ApplicationDataContainer.h"
 
-#include "platform/storage/ApplicationData.h"
+#include "platform/storage/ContainerConnection.h"
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
@@ -9,16 +9,16 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
-#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <unistd.h>
 #include <utility>
@@ -27,15 +27,13 @@ namespace Platform::Storage {
 
 namespace {
 
+using Detail::ContainerConnection;
+using Detail::ScopedStatement;
 using Kind = Object::Kind;
 
-// Long enough for any other process's write to finish; a writer waits instead of failing.
-constexpr std::chrono::milliseconds BusyTimeout{10'000};
-constexpr std::chrono::milliseconds BusyPoll{1};
 // Marks a file as one of our containers, so a database of another kind is never written into.
 constexpr int ContainerApplicationId = 0x5A53544E;
 constexpr int SchemaVersion = 1;
-constexpr mode_t OwnerOnlyFile = 0600;
 
 constexpr Kind PlainKinds[] = {Kind::Boolean, Kind::Int32, Kind::Int64, Kind::Double, Kind::String};
 
@@ -130,49 +128,35 @@ Object ReadValue(Kind kind, const SQLite::Column& column)
     throw std::runtime_error(std::string("a stored ") + Object::KindName(kind) + " value is damaged");
 }
 
-bool FileExists(const std::filesystem::path& file)
-{
-    struct stat status{};
-    // Any answer but "not there" goes on to the open, which reports what is wrong.
-    return ::stat(file.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
-}
-
-// SQLite would create the file with the umask's mode; settings are the user's own.
-void CreateOwnerOnlyFile(const std::filesystem::path& file)
-{
-    ApplicationData::EnsureFolder(file.parent_path());
-    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OwnerOnlyFile);
-    if (descriptor < 0) {
-        if (errno == EEXIST) {
-            return;
-        }
-        throw std::system_error(errno, std::generic_category(), "cannot create the file");
-    }
-    const int result = ::fchmod(descriptor, OwnerOnlyFile);
-    const int error = errno;
-    ::close(descriptor);
-    if (result != 0) {
-        throw std::system_error(error, std::generic_category(), "cannot restrict the file to its owner");
-    }
-}
+constexpr const char* SchemaQuery = "SELECT (SELECT application_id FROM pragma_application_id),"
+                                    " (SELECT user_version FROM pragma_user_version),"
+                                    " (SELECT count(*) FROM sqlite_master)";
+constexpr const char* HasKeyQuery = "SELECT 1 FROM Entry WHERE Key = ?";
+constexpr const char* EntryQuery = "SELECT Kind, Value FROM Entry WHERE Key = ?";
+constexpr const char* MembersQuery = "SELECT Name, Kind, Value FROM Member WHERE Key = ?";
+constexpr const char* OrderedMembersQuery = "SELECT Name, Kind, Value FROM Member WHERE Key = ? ORDER BY Name";
+constexpr const char* KeysQuery = "SELECT Key FROM Entry ORDER BY Key";
+constexpr const char* DeleteMembers = "DELETE FROM Member WHERE Key = ?";
+constexpr const char* DeleteEntry = "DELETE FROM Entry WHERE Key = ?";
+constexpr const char* InsertEntry = "INSERT INTO Entry (Key, Kind, Value) VALUES (?, ?, ?)";
+constexpr const char* InsertMember = "INSERT INTO Member (Key, Name, Kind, Value) VALUES (?, ?, ?, ?)";
 
 // Whether the file already holds our schema; an empty database has none yet. One statement,
-// so that the answers come from one state of the file even outside a transaction.
-bool HasSchema(SQLite::Database& database)
+// so that the answers come from one state of the file even outside a transaction. Asked on
+// every call, as the file may have been changed behind the store's back since the last.
+bool HasSchema(ContainerConnection& connection)
 {
-    SQLite::Statement query(database, "SELECT (SELECT application_id FROM pragma_application_id),"
-                                      " (SELECT user_version FROM pragma_user_version),"
-                                      " (SELECT count(*) FROM sqlite_master)");
-    query.executeStep();
-    const int applicationId = query.getColumn(0).getInt();
-    const int version = query.getColumn(1).getInt();
+    const ScopedStatement query(connection.Prepared(SchemaQuery));
+    query->executeStep();
+    const int applicationId = query->getColumn(0).getInt();
+    const int version = query->getColumn(1).getInt();
     if (applicationId == ContainerApplicationId) {
         if (version != SchemaVersion) {
             throw std::runtime_error("the file has the unknown settings schema version " + std::to_string(version));
         }
         return true;
     }
-    if (applicationId == 0 && query.getColumn(2).getInt() == 0) {
+    if (applicationId == 0 && query->getColumn(2).getInt() == 0) {
         return false;
     }
     throw std::runtime_error("the file is a database of another kind, not a settings container");
@@ -193,46 +177,12 @@ void CreateSchema(SQLite::Database& database)
 // so this switches once. The switch fails with "busy" while other processes use the file; the
 // rollback journal is as safe meanwhile, so a failed switch is left to a later write (a real
 // fault shows in the transaction that follows).
-void UseWriteAheadLog(SQLite::Database& database)
+void UseWriteAheadLog(ContainerConnection& connection, SQLite::Database& database)
 {
     if (database.execAndGet("PRAGMA journal_mode").getString() != "wal") {
         (void)database.tryExec("PRAGMA journal_mode = WAL");
     }
-}
-
-// SQLite's own busy timeout backs off to 100 ms naps, so a waiting writer keeps losing the lock
-// to writers that come later; a short steady poll takes turns more fairly.
-int WaitWhileBusy(void* startOfWait, int attempt)
-{
-    auto& start = *static_cast<std::chrono::steady_clock::time_point*>(startOfWait);
-    const auto now = std::chrono::steady_clock::now();
-    if (attempt == 0) {
-        start = now;
-    } else if (now - start >= BusyTimeout) {
-        return 0;
-    }
-    std::this_thread::sleep_for(BusyPoll);
-    return 1;
-}
-
-std::optional<SQLite::Database> Open(const std::filesystem::path& file, Access access)
-{
-    if (access == Access::Write) {
-        CreateOwnerOnlyFile(file);
-        return std::optional<SQLite::Database>(std::in_place, file, SQLite::OPEN_READWRITE);
-    }
-    if (!FileExists(file)) {
-        return std::nullopt;
-    }
-    try {
-        return std::optional<SQLite::Database>(std::in_place, file, SQLite::OPEN_READWRITE);
-    } catch (const SQLite::Exception&) {
-        // Removed by someone else since the look: that is an empty container again.
-        if (!FileExists(file)) {
-            return std::nullopt;
-        }
-        throw;
-    }
+    connection.SetUsesWriteAheadLog(database.execAndGet("PRAGMA journal_mode").getString() == "wal");
 }
 
 SettingsStoreError StoreError(const char* doing, const std::filesystem::path& file, const std::string& reason)
@@ -254,102 +204,165 @@ std::string OpenFailureReason(const std::filesystem::path& file)
     return {};
 }
 
-// Opens the file, runs the work in one transaction and closes it again, so every process sees
-// the others' writes. The work gets no database when the container is still empty.
+// Runs the work in one transaction on the process's connection for the file. Outside a
+// transaction a WAL connection holds no snapshot, so each call sees the other processes' last
+// committed writes. The work gets no connection when the container is still empty.
 template <class Work>
 auto Run(const std::filesystem::path& file, Access access, const char* doing, Work&& work)
 {
-    using Result = std::invoke_result_t<Work, SQLite::Database*>;
-    std::chrono::steady_clock::time_point startOfWait; // outlives the connection that uses it
+    using Result = std::invoke_result_t<Work, ContainerConnection*>;
+    const std::shared_ptr<ContainerConnection> connection = ContainerConnection::For(file);
+    const std::lock_guard lock(connection->Mutex());
     try {
-        std::optional<SQLite::Database> database = Open(file, access);
-        if (!database) {
+        SQLite::Database* const database = connection->Attach(access == Access::Write);
+        if (database == nullptr) {
             return work(nullptr);
         }
-        ::sqlite3_busy_handler(database->getHandle(), WaitWhileBusy, &startOfWait);
-        if (access == Access::Write) {
+        if (access == Access::Write && !connection->UsesWriteAheadLog()) {
             // Checked first, so that a foreign database is not switched to another journal.
-            HasSchema(*database);
-            UseWriteAheadLog(*database);
+            HasSchema(*connection);
+            UseWriteAheadLog(*connection, *database);
         }
         // Writers take the write lock at once: upgrading a read lock later would fail at once
         // with "busy" instead of waiting.
         SQLite::Transaction transaction(*database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
                                                                           : SQLite::TransactionBehavior::IMMEDIATE);
-        const bool hasSchema = HasSchema(*database);
+        const bool hasSchema = HasSchema(*connection);
         if (!hasSchema && access == Access::Write) {
             CreateSchema(*database);
         }
-        SQLite::Database* usable = hasSchema || access == Access::Write ? &*database : nullptr;
+        ContainerConnection* usable = hasSchema || access == Access::Write ? connection.get() : nullptr;
         if constexpr (std::is_void_v<Result>) {
             work(usable);
             transaction.commit();
+            connection->Checkpoint();
         } else {
             Result result = work(usable);
             transaction.commit();
+            if (access != Access::Read) {
+                connection->Checkpoint();
+            }
             return result;
         }
     } catch (const SQLite::Exception& error) {
+        // A fresh connection next time, as for a file that was never opened.
+        connection->Detach();
         std::string reason = error.what();
         if (error.getErrorCode() == SQLITE_CANTOPEN) {
             reason += OpenFailureReason(file);
         }
         throw StoreError(doing, file, reason);
     } catch (const std::runtime_error& error) {
+        connection->Detach();
         throw StoreError(doing, file, error.what());
     }
 }
 
-std::optional<Object> ReadEntry(SQLite::Database& database, const std::string& key)
+std::optional<Object> ReadEntry(ContainerConnection& connection, const std::string& key)
 {
-    SQLite::Statement entry(database, "SELECT Kind, Value FROM Entry WHERE Key = ?");
-    entry.bind(1, key);
-    if (!entry.executeStep()) {
+    const ScopedStatement entry(connection.Prepared(EntryQuery));
+    entry->bind(1, key);
+    if (!entry->executeStep()) {
         return std::nullopt;
     }
-    const Kind kind = ParseKind(entry.getColumn(0).getString(), true);
+    const Kind kind = ParseKind(entry->getColumn(0).getString(), true);
     if (kind != Kind::Composite) {
-        return ReadValue(kind, entry.getColumn(1));
+        return ReadValue(kind, entry->getColumn(1));
     }
     CompositeValue composite;
-    SQLite::Statement members(database, "SELECT Name, Kind, Value FROM Member WHERE Key = ?");
-    members.bind(1, key);
-    while (members.executeStep()) {
-        composite.Insert(members.getColumn(0).getString(),
-                         ReadValue(ParseKind(members.getColumn(1).getString(), false), members.getColumn(2)));
+    const ScopedStatement members(connection.Prepared(MembersQuery));
+    members->bind(1, key);
+    while (members->executeStep()) {
+        composite.Insert(members->getColumn(0).getString(),
+                         ReadValue(ParseKind(members->getColumn(1).getString(), false), members->getColumn(2)));
     }
     return Object(std::move(composite));
 }
 
-bool DeleteEntry(SQLite::Database& database, const std::string& key)
+bool RemoveEntry(ContainerConnection& connection, const std::string& key)
 {
-    SQLite::Statement members(database, "DELETE FROM Member WHERE Key = ?");
-    members.bind(1, key);
-    members.exec();
-    SQLite::Statement entry(database, "DELETE FROM Entry WHERE Key = ?");
-    entry.bind(1, key);
-    return entry.exec() > 0;
+    {
+        const ScopedStatement members(connection.Prepared(DeleteMembers));
+        members->bind(1, key);
+        members->exec();
+    }
+    const ScopedStatement entry(connection.Prepared(DeleteEntry));
+    entry->bind(1, key);
+    return entry->exec() > 0;
 }
 
-void WriteEntry(SQLite::Database& database, const std::string& key, const Object& value)
+// Whether the column holds exactly what BindValue stores for the value. Exact: 0.0 and -0.0
+// differ, and a damaged value is simply not the same (a write then replaces it).
+bool StoredAs(const SQLite::Column& column, const Object& value)
 {
-    DeleteEntry(database, key);
-    SQLite::Statement entry(database, "INSERT INTO Entry (Key, Kind, Value) VALUES (?, ?, ?)");
-    entry.bind(1, key);
-    entry.bind(2, Object::KindName(value.GetKind()));
-    BindValue(entry, 3, value);
-    entry.exec();
+    const bool isInteger = column.getType() == SQLite::INTEGER;
+    switch (value.GetKind()) {
+    case Kind::Boolean: return isInteger && column.getInt64() == (value.As<bool>() ? 1 : 0);
+    case Kind::Int32: return isInteger && column.getInt64() == value.As<std::int32_t>();
+    case Kind::Int64: return isInteger && column.getInt64() == value.As<std::int64_t>();
+    case Kind::Double:
+        if (std::isnan(value.As<double>())) {
+            return column.isNull();
+        }
+        return column.getType() == SQLite::FLOAT &&
+               std::bit_cast<std::uint64_t>(column.getDouble()) == std::bit_cast<std::uint64_t>(value.As<double>());
+    case Kind::String: return column.getType() == SQLite::TEXT && column.getString() == value.As<std::string>();
+    default: return column.isNull();
+    }
+}
+
+bool EntryHolds(ContainerConnection& connection, const std::string& key, const Object& value)
+{
+    {
+        const ScopedStatement entry(connection.Prepared(EntryQuery));
+        entry->bind(1, key);
+        if (!entry->executeStep() || entry->getColumn(0).getString() != Object::KindName(value.GetKind()) ||
+            !StoredAs(entry->getColumn(1), value)) {
+            return false;
+        }
+    }
+    if (value.GetKind() != Kind::Composite) {
+        return true;
+    }
+    const ScopedStatement members(connection.Prepared(OrderedMembersQuery));
+    members->bind(1, key);
+    // Both in name order: SQLite's binary collation orders as std::string does.
+    for (const auto& [name, memberValue] : value.AsComposite().Values()) {
+        if (!members->executeStep() || members->getColumn(0).getString() != name ||
+            members->getColumn(1).getString() != Object::KindName(memberValue.GetKind()) ||
+            !StoredAs(members->getColumn(2), memberValue)) {
+            return false;
+        }
+    }
+    return !members->executeStep();
+}
+
+void WriteEntry(ContainerConnection& connection, const std::string& key, const Object& value)
+{
+    // A background run saves mostly what is already there. Leaving such an entry alone writes
+    // nothing, so nothing is synced; it is still the later write, decided under the write lock.
+    if (EntryHolds(connection, key, value)) {
+        return;
+    }
+    RemoveEntry(connection, key);
+    {
+        const ScopedStatement entry(connection.Prepared(InsertEntry));
+        entry->bind(1, key);
+        entry->bind(2, Object::KindName(value.GetKind()));
+        BindValue(*entry, 3, value);
+        entry->exec();
+    }
     if (value.GetKind() != Kind::Composite) {
         return;
     }
-    SQLite::Statement member(database, "INSERT INTO Member (Key, Name, Kind, Value) VALUES (?, ?, ?, ?)");
+    const ScopedStatement member(connection.Prepared(InsertMember));
     for (const auto& [name, memberValue] : value.AsComposite().Values()) {
-        member.bind(1, key);
-        member.bind(2, name);
-        member.bind(3, Object::KindName(memberValue.GetKind()));
-        BindValue(member, 4, memberValue);
-        member.exec();
-        member.reset();
+        member->bind(1, key);
+        member->bind(2, name);
+        member->bind(3, Object::KindName(memberValue.GetKind()));
+        BindValue(*member, 4, memberValue);
+        member->exec();
+        member->reset();
     }
 }
 
@@ -359,42 +372,42 @@ ApplicationDataContainer::ApplicationDataContainer(std::filesystem::path file) :
 
 bool ApplicationDataContainer::HasKey(const std::string& key) const
 {
-    return Run(file_, Access::Read, "read", [&](SQLite::Database* database) {
-        if (database == nullptr) {
+    return Run(file_, Access::Read, "read", [&](ContainerConnection* connection) {
+        if (connection == nullptr) {
             return false;
         }
-        SQLite::Statement query(*database, "SELECT 1 FROM Entry WHERE Key = ?");
-        query.bind(1, key);
-        return query.executeStep();
+        const ScopedStatement query(connection->Prepared(HasKeyQuery));
+        query->bind(1, key);
+        return query->executeStep();
     });
 }
 
 std::optional<Object> ApplicationDataContainer::Lookup(const std::string& key) const
 {
-    return Run(file_, Access::Read, "read", [&](SQLite::Database* database) {
-        return database == nullptr ? std::nullopt : ReadEntry(*database, key);
+    return Run(file_, Access::Read, "read", [&](ContainerConnection* connection) {
+        return connection == nullptr ? std::nullopt : ReadEntry(*connection, key);
     });
 }
 
 void ApplicationDataContainer::Insert(const std::string& key, const Object& value)
 {
     CheckStorable(key, value);
-    Run(file_, Access::Write, "write", [&](SQLite::Database* database) { WriteEntry(*database, key, value); });
+    Run(file_, Access::Write, "write", [&](ContainerConnection* connection) { WriteEntry(*connection, key, value); });
 }
 
 bool ApplicationDataContainer::Remove(const std::string& key)
 {
-    return Run(file_, Access::Change, "remove from", [&](SQLite::Database* database) {
-        return database != nullptr && DeleteEntry(*database, key);
+    return Run(file_, Access::Change, "remove from", [&](ContainerConnection* connection) {
+        return connection != nullptr && RemoveEntry(*connection, key);
     });
 }
 
 std::optional<Object> ApplicationDataContainer::Take(const std::string& key)
 {
-    return Run(file_, Access::Change, "remove from", [&](SQLite::Database* database) {
-        std::optional<Object> value = database == nullptr ? std::nullopt : ReadEntry(*database, key);
+    return Run(file_, Access::Change, "remove from", [&](ContainerConnection* connection) {
+        std::optional<Object> value = connection == nullptr ? std::nullopt : ReadEntry(*connection, key);
         if (value) {
-            DeleteEntry(*database, key);
+            RemoveEntry(*connection, key);
         }
         return value;
     });
@@ -402,12 +415,12 @@ std::optional<Object> ApplicationDataContainer::Take(const std::string& key)
 
 std::vector<std::string> ApplicationDataContainer::Keys() const
 {
-    return Run(file_, Access::Read, "read", [&](SQLite::Database* database) {
+    return Run(file_, Access::Read, "read", [&](ContainerConnection* connection) {
         std::vector<std::string> keys;
-        if (database != nullptr) {
-            SQLite::Statement query(*database, "SELECT Key FROM Entry ORDER BY Key");
-            while (query.executeStep()) {
-                keys.push_back(query.getColumn(0).getString());
+        if (connection != nullptr) {
+            const ScopedStatement query(connection->Prepared(KeysQuery));
+            while (query->executeStep()) {
+                keys.push_back(query->getColumn(0).getString());
             }
         }
         return keys;

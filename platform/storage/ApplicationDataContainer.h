@@ -20,6 +20,8 @@ public:
 // A persistent map from text keys to values, shared by every process of the package. Each
 // entry is replaced as a whole; the later of two writes wins; the kind of a value is kept.
 // Storable kinds: Boolean, Int32, Int64, Double, String, and Composite of those kinds.
+// Usable from any thread. A container is only a name: every container of one file in a process
+// shares one kept connection, so making one per call costs nothing.
 class ApplicationDataContainer {
 public:
     explicit ApplicationDataContainer(std::filesystem::path file);

@@ -36,33 +36,32 @@ void ExpectEveryWriteLanded(const ApplicationDataContainer& container, int round
     EXPECT_EQ(container.Keys().size(), static_cast<std::size_t>(Writers * SettingsHammer::OwnSlots + 1));
 }
 
-} // namespace
-
-TEST(ApplicationDataContainerConcurrencyTest, ProcessesWritingAtOnceLoseNothing)
+// Writers [first, last), each a process of its own running the hammer.
+std::vector<std::unique_ptr<SettingsToolProcess>> StartProcessWriters(int first, int last, int rounds)
 {
-    constexpr int rounds = 200;
-    const TestSupport::TempHome home;
     std::vector<std::unique_ptr<SettingsToolProcess>> writers;
-    for (int writer = 0; writer < Writers; ++writer) {
+    for (int writer = first; writer < last; ++writer) {
         writers.push_back(std::make_unique<SettingsToolProcess>(std::vector<std::string>{
             "hammer", std::to_string(writer), std::to_string(rounds), std::to_string(Writers)}));
     }
-    for (int writer = 0; writer < Writers; ++writer) {
-        EXPECT_EQ(writers[static_cast<std::size_t>(writer)]->Wait(), 0) << "writer " << writer;
-    }
-    ExpectEveryWriteLanded(ApplicationData::Current().LocalSettings(), rounds);
+    return writers;
 }
 
-TEST(ApplicationDataContainerConcurrencyTest, ThreadsWritingAtOnceLoseNothing)
+void ExpectProcessWritersSucceeded(std::vector<std::unique_ptr<SettingsToolProcess>>& writers, int first)
 {
-    constexpr int rounds = 50;
-    const TestSupport::TempHome home;
-    const ApplicationDataContainer container = ApplicationData::Current().LocalSettings();
-    std::vector<std::string> problems(Writers);
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        EXPECT_EQ(writers[i]->Wait(), 0) << "writer " << first + static_cast<int>(i);
+    }
+}
+
+// Writers [first, last), each a thread of this process, run to the end.
+void RunThreadWriters(const ApplicationDataContainer& container, int first, int last, int rounds)
+{
+    std::vector<std::string> problems(static_cast<std::size_t>(last - first));
     std::vector<std::thread> threads;
-    for (int writer = 0; writer < Writers; ++writer) {
-        threads.emplace_back([&container, &problems, writer] {
-            std::string& problem = problems[static_cast<std::size_t>(writer)];
+    for (int writer = first; writer < last; ++writer) {
+        threads.emplace_back([&container, &problems, first, writer, rounds] {
+            std::string& problem = problems[static_cast<std::size_t>(writer - first)];
             try {
                 for (int sequence = 0; sequence < rounds && problem.empty(); ++sequence) {
                     problem = SettingsHammer::Round(container, writer, sequence, Writers, rounds);
@@ -75,8 +74,40 @@ TEST(ApplicationDataContainerConcurrencyTest, ThreadsWritingAtOnceLoseNothing)
     for (std::thread& thread : threads) {
         thread.join();
     }
-    for (int writer = 0; writer < Writers; ++writer) {
-        EXPECT_EQ(problems[static_cast<std::size_t>(writer)], "") << "writer " << writer;
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(problems[i], "") << "writer " << first + static_cast<int>(i);
     }
+}
+
+} // namespace
+
+TEST(ApplicationDataContainerConcurrencyTest, ProcessesWritingAtOnceLoseNothing)
+{
+    constexpr int rounds = 200;
+    const TestSupport::TempHome home;
+    auto writers = StartProcessWriters(0, Writers, rounds);
+    ExpectProcessWritersSucceeded(writers, 0);
+    ExpectEveryWriteLanded(ApplicationData::Current().LocalSettings(), rounds);
+}
+
+TEST(ApplicationDataContainerConcurrencyTest, ThreadsWritingAtOnceLoseNothing)
+{
+    constexpr int rounds = 50;
+    const TestSupport::TempHome home;
+    const ApplicationDataContainer container = ApplicationData::Current().LocalSettings();
+    RunThreadWriters(container, 0, Writers, rounds);
+    ExpectEveryWriteLanded(container, rounds);
+}
+
+// The application's threads share one kept connection while background processes write too.
+TEST(ApplicationDataContainerConcurrencyTest, ThreadsAndProcessesWritingAtOnceLoseNothing)
+{
+    constexpr int rounds = 100;
+    constexpr int processes = Writers / 2;
+    const TestSupport::TempHome home;
+    const ApplicationDataContainer container = ApplicationData::Current().LocalSettings();
+    auto writers = StartProcessWriters(0, processes, rounds);
+    RunThreadWriters(container, processes, Writers, rounds);
+    ExpectProcessWritersSucceeded(writers, 0);
     ExpectEveryWriteLanded(container, rounds);
 }

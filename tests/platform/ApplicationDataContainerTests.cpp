@@ -170,6 +170,50 @@ TEST_F(ApplicationDataContainerTest, SecondSaveWinsAndTheEntryExistsOnce)
     EXPECT_EQ(Local().Keys(), (std::vector<std::string>{"BattGrtDisRateValue", "Other"}));
 }
 
+// A write that looks like the stored value but is not the same still replaces it.
+TEST_F(ApplicationDataContainerTest, ANearlyEqualValueStillReplacesTheEntry)
+{
+    struct RewriteCase {
+        const char* name;
+        Object first;
+        Object second;
+    };
+    const RewriteCase cases[] = {
+        {"Int32 to Int64", Object(std::int32_t{1}), Object(std::int64_t{1})},
+        {"Boolean to Int32", Object(true), Object(std::int32_t{1})},
+        {"Int64 to Double", Object(std::int64_t{1}), Object(1.0)},
+        {"zero to negative zero", Object(0.0), Object(-0.0)},
+        {"number to not-a-number", Object(1.0), Object(std::numeric_limits<double>::quiet_NaN())},
+        {"text to longer text", Object("a"), Object(std::string("a\0", 2))},
+        {"text to composite", Object(""), Object(CompositeValue())},
+        {"member added", Object(Composite({{"A", std::int32_t{1}}})),
+         Object(Composite({{"A", std::int32_t{1}}, {"B", std::int32_t{2}}}))},
+        {"last member removed", Object(Composite({{"A", std::int32_t{1}}, {"B", std::int32_t{2}}})),
+         Object(Composite({{"A", std::int32_t{1}}}))},
+        {"first member removed", Object(Composite({{"A", std::int32_t{1}}, {"B", std::int32_t{2}}})),
+         Object(Composite({{"B", std::int32_t{2}}}))},
+        {"member of another kind", Object(Composite({{"A", std::int32_t{1}}})),
+         Object(Composite({{"A", std::int64_t{1}}}))},
+        {"member renamed", Object(Composite({{"A", true}})), Object(Composite({{"a", true}}))},
+    };
+    for (const RewriteCase& c : cases) {
+        Local().Insert(c.name, c.first);
+        Local().Insert(c.name, c.second);
+        const std::optional<Object> read = Local().Lookup(c.name);
+        ASSERT_TRUE(read.has_value()) << c.name;
+        EXPECT_EQ(read->GetKind(), c.second.GetKind()) << c.name;
+        if (c.second.Is<double>()) {
+            const double expected = c.second.As<double>();
+            EXPECT_EQ(std::signbit(read->As<double>()), std::signbit(expected)) << c.name;
+            EXPECT_EQ(std::isnan(read->As<double>()), std::isnan(expected)) << c.name;
+        } else {
+            EXPECT_EQ(*read, c.second) << c.name;
+        }
+        Local().Insert(c.name, c.second);
+        EXPECT_EQ(Local().Lookup(c.name)->GetKind(), c.second.GetKind()) << c.name << ", written twice";
+    }
+}
+
 TEST_F(ApplicationDataContainerTest, AbsentKeyIsNothingWithoutError)
 {
     Local().Insert("Present", true);
@@ -191,6 +235,55 @@ TEST_F(ApplicationDataContainerTest, MissingFileIsAnEmptyContainerUntilTheFirstW
     Local().Insert("Key", std::int32_t{1});
     EXPECT_TRUE(std::filesystem::is_regular_file(container.File()));
     EXPECT_TRUE(container.HasKey("Key"));
+}
+
+TEST_F(ApplicationDataContainerTest, RemovedFileIsAnEmptyContainerAgain)
+{
+    Local().Insert("Before", true);
+    const std::filesystem::path file = Local().File();
+    std::filesystem::remove(file);
+    EXPECT_FALSE(Local().HasKey("Before"));
+    EXPECT_TRUE(Local().Keys().empty());
+    EXPECT_FALSE(Local().Take("Before").has_value());
+    EXPECT_FALSE(std::filesystem::exists(file)) << "reading made the file again";
+    Local().Insert("After", std::int32_t{2});
+    EXPECT_EQ(Local().Keys(), std::vector<std::string>{"After"});
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A file put in place of the container (a restored copy, say) is the one read from then on.
+TEST_F(ApplicationDataContainerTest, FileMovedInPlaceOfTheContainerIsTheOneUsed)
+{
+    Local().Insert("Mine", std::int32_t{1});
+    Local().Insert("Shared", "mine");
+    const std::filesystem::path file = Local().File();
+    {
+        const TestSupport::TempHome other;
+        SettingsToolProcess::Run({"write", "Theirs", "int32", "2"});
+        SettingsToolProcess::Run({"write", "Shared", "string", "theirs"});
+        std::filesystem::rename(Local().File(), file);
+    }
+    EXPECT_EQ(Local().Keys(), (std::vector<std::string>{"Shared", "Theirs"}));
+    EXPECT_EQ(Local().Lookup("Shared"), Object("theirs"));
+    Local().Insert("Mine", std::int32_t{3});
+    EXPECT_EQ(SettingsToolProcess::Run({"read", "Mine"}), "Int32 3\n");
+}
+
+// Each write reaches the database file itself before the call returns; nothing is left only in
+// the log beside it, so a copy of the file alone (a backup) has every setting.
+TEST_F(ApplicationDataContainerTest, WritesReachTheFileItself)
+{
+    Local().Insert("Plain", 0.5);
+    Local().Insert("Composite", Object(Composite({{"Value", "x"}, {"Level", std::int32_t{4}}})));
+    Local().Insert("Gone", true);
+    EXPECT_TRUE(Local().Remove("Gone"));
+    const std::filesystem::path copy = home_.Path() / "copy.sqlite";
+    std::filesystem::copy_file(Local().File(), copy);
+    const ApplicationDataContainer copied(copy);
+    EXPECT_EQ(copied.Keys(), (std::vector<std::string>{"Composite", "Plain"}));
+    EXPECT_EQ(copied.Lookup("Plain"), Object(0.5));
+    EXPECT_EQ(copied.Lookup("Composite"), Local().Lookup("Composite"));
 }
 
 TEST_F(ApplicationDataContainerTest, EmptyFileIsAnEmptyContainer)
@@ -303,6 +396,15 @@ TEST_F(ApplicationDataContainerTest, UnreadableFilesAreErrorsAndStayUntouched)
              ExecuteSql(file, "CREATE TABLE Samples (Time TEXT, Percentage REAL);"
                               "INSERT INTO Samples VALUES ('2017-03-05', 0.5);");
          }},
+        // Made elsewhere and renamed over the file, so SQLite never saw it empty at this path:
+        // a log left beside the file from before must not be taken for this file's.
+        {"database of another program moved in",
+         [](const std::filesystem::path& file) {
+             const std::filesystem::path other = file.parent_path() / "other.sqlite";
+             ExecuteSql(other, "CREATE TABLE Samples (Time TEXT, Percentage REAL);"
+                               "INSERT INTO Samples VALUES ('2017-03-05', 0.5);");
+             std::filesystem::rename(other, file);
+         }},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,6 +464,8 @@ TEST_F(ApplicationDataContainerTest, DamagedEntryIsAnErrorAndOthersStayReadable)
         EXPECT_THROW((void)Local().Take(c.key), SettingsStoreError);
         EXPECT_TRUE(Local().HasKey(c.key)) << "a failed take removed the entry";
         EXPECT_EQ(Local().Lookup("Sound"), Object(0.5));
+        Local().Insert(c.key, std::int32_t{41});
+        EXPECT_EQ(Local().Lookup(c.key), Object(std::int32_t{41})) << "a write replaces a damaged entry";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using Platform::Storage::ApplicationData;
 using TestSupport::ScopedEnvironment;
@@ -82,6 +83,21 @@ TEST(ApplicationDataTest, RootIsReadAfreshEachTime)
     const TempHome second;
     EXPECT_EQ(firstRoot, first.Path());
     EXPECT_EQ(ApplicationData::Current().Root(), second.Path());
+}
+
+// The store keeps connections between calls; a new root must still mean new files.
+TEST(ApplicationDataTest, SettingsFollowTheRootOfTheMoment)
+{
+    const TempHome first;
+    ApplicationData::Current().LocalSettings().Insert("Key", std::int32_t{1});
+    {
+        const TempHome second;
+        EXPECT_FALSE(ApplicationData::Current().LocalSettings().HasKey("Key"));
+        ApplicationData::Current().LocalSettings().Insert("Key", std::int32_t{2});
+        EXPECT_EQ(ApplicationData::Current().LocalSettings().Lookup("Key"), Platform::Object(std::int32_t{2}));
+    }
+    EXPECT_EQ(ApplicationData::Current().LocalSettings().Lookup("Key"), Platform::Object(std::int32_t{1}));
+    EXPECT_EQ(ApplicationData::Current().LocalSettings().Keys(), std::vector<std::string>{"Key"});
 }
 
 TEST(ApplicationDataTest, FoldersAndSettingsFilesAreOwnerOnlyWhateverTheUmask)
