@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <ctime>
 #include <stdexcept>
 #include <vector>
@@ -123,8 +124,17 @@ ZoneState ZoneAt(std::int64_t unixSeconds)
     return {local.tm_gmtoff, local.tm_isdst > 0};
 }
 
+// The C library guards its zone state with a lock that race detectors cannot see; one lock of
+// our own around every conversion keeps the reloads that tzset() may do ordered and visible.
+std::mutex& ZoneMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 std::int64_t UtcToLocalTicks(std::int64_t utcTicks)
 {
+    const std::lock_guard lock(ZoneMutex());
     ::tzset(); // localtime_r need not notice a changed TZ by itself
     const ZoneState zone = ZoneAt(FloorDiv(utcTicks - UnixEpochTicks, TicksPerSecond));
     return ClampTicks(utcTicks + zone.offsetSeconds * TicksPerSecond);
@@ -132,6 +142,7 @@ std::int64_t UtcToLocalTicks(std::int64_t utcTicks)
 
 std::int64_t LocalToUtcTicks(std::int64_t localTicks)
 {
+    const std::lock_guard lock(ZoneMutex());
     ::tzset();
     // The wall-clock seconds as if they were UTC; the offsets a day either side bracket any
     // transition near them.

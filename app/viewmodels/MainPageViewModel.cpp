@@ -1,0 +1,597 @@
+#include "app/viewmodels/MainPageViewModel.h"
+
+#include "app/App.h"
+#include "app/messages/ChargingDischargingAnimationMessage.h"
+#include "app/models/Battery/BatteryItem.h"
+#include "app/services/BatteryService/BatteryService.h"
+#include "app/services/GlobalService.h"
+#include "app/services/SettingsServices/SettingsService.h"
+#include "app/viewmodels/BatteryLevelBrush.h"
+#include "app/viewmodels/ViewModelLocator.h"
+#include "framework/controls/IWindowWrapper.h"
+#include "framework/mvvm/Messenger.h"
+#include "framework/mvvm/PropertyTableBuilder.h"
+#include "framework/threading/DispatcherWrapper.h"
+#include "platform/globalization/CultureInfo.h"
+#include "platform/power/BatteryStatus.h"
+#include "shared/ApplicationSettingsHelper.h"
+#include "shared/StringsConstant.h"
+#include "shared/helpers/EnumNames.h"
+#include "shared/models/LiveTileConfig.h"
+#include "shared/services/BatteryReportService.h"
+#include "shared/services/LiveTileUpdateService.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+
+namespace Zandrell::ViewModels {
+
+namespace {
+
+using Models::Battery::BatteryItem;
+using Models::Battery::BatteryItemList;
+using Models::Battery::BatteryItemPtr;
+using Platform::DateTime;
+using Platform::Object;
+using Platform::Power::BatteryStatus;
+using Services::SettingsServices::SettingsService;
+using Shared::ApplicationSettingsHelper;
+using Shared::StringsConstant;
+using Shared::Models::BatteryReportItem;
+using Shared::Services::BatteryReportService;
+
+// The power manager's "more than 1000 whole days": what it says when it has no estimate.
+constexpr int MaxDischargeDays = 1000;
+// Stored cycles from one rebuild of today's list to the next.
+constexpr std::int32_t TodayRebuildEvery = 3;
+constexpr std::int32_t MinutesPerSlot = 10;
+
+std::string LocalTimeText()
+{
+    return DateTime::Now().ToString(Platform::Globalization::CultureInfo::CurrentCulture());
+}
+
+std::string FaceOf(double per)
+{
+    if (per < 10) {
+        return ":(";
+    }
+    if (per < 40) {
+        return ":o";
+    }
+    return per < 70 ? ":|" : ":)";
+}
+
+// A brush key or a status that is not there yet is nothing to a view, not an empty text.
+Object TextOrNothing(const std::string& text)
+{
+    return text.empty() ? Object() : Object(text);
+}
+
+template <class T>
+T SettingOrDefault(T (SettingsService::*read)() const, const SettingsService& settings, T fallback)
+{
+    try {
+        return (settings.*read)();
+    } catch (...) {
+        return fallback;
+    }
+}
+
+// Stores the stored value again, so that its raw copy for the background runs holds it too.
+template <class T>
+void StoreAgain(SettingsService& settings, T (SettingsService::*read)() const, void (SettingsService::*write)(T))
+{
+    (settings.*write)((settings.*read)());
+}
+
+} // namespace
+
+MainPageViewModel::MainPageViewModel() : _settings(SettingsService::Instance())
+{
+    const bool desktop = App::CurrDeviceFamily == Models::CurrentDeviceFamily::Desktop;
+    _IsSettingCardOpen = desktop;
+    _IsMobileAdControlVisible = !desktop;
+    _IsDesktopAdControlVisible = desktop;
+}
+
+MainPageViewModel::MainPageViewModel(Services::BatteryService::BatteryService& batteryService,
+                                     std::shared_ptr<Platform::Power::Battery> battery,
+                                     std::shared_ptr<Platform::Power::PowerManager> powerManager,
+                                     Framework::IDispatcher& dispatcher, Framework::ThreadPool& pool)
+    : MainPageViewModel()
+{
+    batteryService_ = &batteryService;
+    battery_ = std::move(battery);
+    powerManager_ = std::move(powerManager);
+    dispatcher_ = &dispatcher;
+    pool_ = &pool;
+}
+
+MainPageViewModel::~MainPageViewModel()
+{
+    RemoveBatteryReportHandler();
+}
+
+// ---- Navigation and subscription ----
+
+Framework::Task<void> MainPageViewModel::OnNavigatedToAsync(Platform::Object /*parameter*/,
+                                                            Framework::Navigation::NavigationMode /*mode*/,
+                                                            Framework::Navigation::StateDictionary& /*state*/)
+{
+    SetCurrentDateTime(DateTime::Now());
+    RefreshSettingsCard();
+    try {
+        co_await StartMainPageService();
+    } catch (...) {
+        // The page subscribes all the same.
+    }
+    RemoveBatteryReportHandler();
+    AddBatteryReportHandler();
+}
+
+Framework::Task<void> MainPageViewModel::OnNavigatedFromAsync(Framework::Navigation::StateDictionary& /*state*/,
+                                                              bool /*suspending*/)
+{
+    RemoveBatteryReportHandler();
+    co_return;
+}
+
+Framework::Task<void> MainPageViewModel::OnNavigatingFromAsync(Framework::Navigation::NavigatingEventArgs& args)
+{
+    args.SetCancel(false);
+    RemoveBatteryReportHandler();
+    co_return;
+}
+
+Framework::Task<void> MainPageViewModel::StartMainPageService()
+{
+    Services::BatteryService::BatteryService& service = BatteryService();
+    BatteryItemList overall = service.OverAllBatteryItemsDescByDate();
+    {
+        std::lock_guard lock(listsMutex_);
+        _OverAllBatteryItemsDescByDate = std::move(overall);
+    }
+    BatteryItemList week = service.BatteryItemsDescByDate();
+    {
+        std::lock_guard lock(listsMutex_);
+        _BatteryItemsDescByDate = std::move(week);
+    }
+    if (!_IsMainPageViewStart.exchange(true)) {
+        co_await SetBatteryReportItem(AggregateBattery()->GetReport());
+    }
+}
+
+void MainPageViewModel::AddBatteryReportHandler()
+{
+    std::shared_ptr<Platform::Power::Battery> battery = AggregateBattery();
+    // Weak: the battery keeps its handlers, and this one must not keep the battery.
+    reportToken_ = battery->ReportUpdated().Add(
+        [this, sender = std::weak_ptr<Platform::Power::Battery>(battery)] { AggregateBatteryOnReportUpdated(sender); });
+    subscribedBattery_ = std::move(battery);
+}
+
+void MainPageViewModel::RemoveBatteryReportHandler()
+{
+    if (subscribedBattery_) {
+        subscribedBattery_->ReportUpdated().Remove(reportToken_);
+        subscribedBattery_.reset();
+        reportToken_ = 0;
+    }
+}
+
+void MainPageViewModel::AggregateBatteryOnReportUpdated(const std::weak_ptr<Platform::Power::Battery>& sender)
+{
+    // The event comes on the battery watcher's thread; the cycle belongs on the pool.
+    StartJob([this, sender] {
+        if (const std::shared_ptr<Platform::Power::Battery> battery = sender.lock()) {
+            static_cast<void>(SetBatteryReportItem(battery->GetReport()));
+        }
+    });
+}
+
+// ---- The cycle ----
+
+Framework::Task<void> MainPageViewModel::SetBatteryReportItem(Platform::Power::BatteryReport report)
+{
+    Reading reading = std::make_shared<const BatteryReportItem>(report);
+    SetbatteryReportItem(reading);
+    co_await StartCalculating(std::move(reading));
+}
+
+Framework::Task<void> MainPageViewModel::StartCalculating()
+{
+    return StartCalculating(batteryReportItem());
+}
+
+Framework::Task<void> MainPageViewModel::StartCalculating(Reading r)
+{
+    try {
+        if (!r) {
+            throw std::logic_error("a cycle without a reading");
+        }
+        if (IsSkipped(*r)) {
+            ResetMainPageBasicField();
+            co_return;
+        }
+        co_await SaveInfoIntoDatabase(*r);
+        Init_BasicInfo(*r);
+        StartJob([this] { Init_TimeSinceLastCharge(); });
+        Init_TodaysBatteryData();
+        StartJob([this] { Init_AvgChargeRate(); });
+        UpdateLiveTile();
+    } catch (...) {
+        // Ends this cycle only; what it did so far stays, and the next report starts afresh.
+    }
+}
+
+bool MainPageViewModel::IsSkipped(const BatteryReportItem& r) const
+{
+    const BatteryStatus status = r.Status();
+    if ((status == BatteryStatus::Charging || status == BatteryStatus::Discharging) && r.ChargeRate() == 0) {
+        return true;
+    }
+    return status == BatteryStatus::Discharging && PowerManager()->RemainingDischargeTime().Days() > MaxDischargeDays;
+}
+
+void MainPageViewModel::ResetMainPageBasicField()
+{
+    Publish([this] {
+        SetBatteryStatusStr("...");
+        SetChargeRatePercent(0);
+        SetRemainingTimeInMinutes(0);
+    });
+}
+
+Framework::Task<void> MainPageViewModel::SaveInfoIntoDatabase(const BatteryReportItem& r)
+{
+    // One clock reading for the stamp, the date and the minute, so they agree across midnight.
+    const DateTime now = DateTime::Now();
+    const std::int32_t minute = StringsConstant::GetTimeInInt(now);
+    auto item = std::make_shared<BatteryItem>();
+    item->SetDateTimeStamp(now);
+    item->SetDate(StringsConstant::GetDateInInt(now));
+    item->SetTime(minute);
+    item->SetTimeRangeGroup(minute / MinutesPerSlot);
+    item->SetBatteryStatus(Platform::Power::BatteryStatusName(r.Status()));
+    item->SetDesignCapacityInMilliwattHours(r.DesignCapacity());
+    item->SetFullChargeCapacityInMilliwattHours(r.FullChargeCapacity());
+    item->SetRemainingCapacityInMilliwattHours(r.RemainingCapacity());
+    item->SetChargeRateInMilliwatts(r.ChargeRate());
+    item->SetPercentage(r.BatteryPercent());
+    {
+        std::lock_guard lock(listsMutex_);
+        _BatteryItemsDescByDate.insert(_BatteryItemsDescByDate.begin(), item);
+        _OverAllBatteryItemsDescByDate.insert(_OverAllBatteryItemsDescByDate.begin(), item);
+    }
+    ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::BatteryCurrentPercentage, Object(r.BatteryPercent()));
+    return BatteryService().Save_BatteryItem_IntoDatabase(std::move(item));
+}
+
+void MainPageViewModel::Init_BasicInfo(const BatteryReportItem& r)
+{
+    const std::shared_ptr<Platform::Power::PowerManager> power = PowerManager();
+    const std::string status = Platform::Power::BatteryStatusName(power->BatteryStatus());
+    const double pct = power->RemainingChargePercent();
+    const double health = BatteryReportService::GetBatteryPhysicalPercentage(r);
+    double rate = 0;
+    double remaining = 0;
+    if (power->BatteryStatus() == BatteryStatus::Discharging) {
+        remaining = power->RemainingDischargeTime().TotalMinutes();
+        // No time left gives no rate rather than a division by zero.
+        rate = remaining > 0 ? pct / remaining * 60 : 0;
+    } else {
+        rate = BatteryReportService::GetChargeRateInPercentage(r);
+        remaining = BatteryReportService::GetRemainingTimeInMinutes(pct, rate, r.Status());
+    }
+    Publish([&] {
+        SetCurrentDateTime(DateTime::Now());
+        SetBatteryStatusStr(status);
+        SetCurrentPer(pct);
+        SetPhysicalPer(health);
+        SetChargeRatePercent(rate);
+        SetRemainingTimeInMinutes(remaining);
+    });
+    Framework::Mvvm::Messenger::Default().Send(Messages::ChargingDischargingAnimationMessage());
+    ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::BGTask_PrevTaskRunTimeStamp, Object(LocalTimeText()));
+    ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::BGTask_PrevTaskRunBatPercent, Object(pct));
+}
+
+void MainPageViewModel::SetCurrentPer(double per)
+{
+    SetBatteryPercent(per);
+    SetBatteryIconText(FaceOf(per));
+    SetBattCurrPerBrush(BatteryLevelBrush::ForCharge(per));
+}
+
+void MainPageViewModel::SetPhysicalPer(double per)
+{
+    SetBatteryPhyPercent(per);
+    // Above 100 no band applies: the previous colour stays.
+    if (std::optional<std::string> brush = BatteryLevelBrush::ForHealth(per)) {
+        SetBattPhyPerBrush(std::move(*brush));
+    }
+}
+
+void MainPageViewModel::Init_TodaysBatteryData()
+{
+    const std::int32_t today = StringsConstant::GetDateInInt(DateTime::Now());
+    std::shared_ptr<const BatteryItemList> rebuilt;
+    {
+        // The count is tested and changed with the copy, so overlapping cycles still rebuild
+        // once in three.
+        std::lock_guard lock(listsMutex_);
+        if (TodayBatCount == 0) {
+            BatteryItemList oldestFirst;
+            std::copy_if(_BatteryItemsDescByDate.rbegin(), _BatteryItemsDescByDate.rend(),
+                         std::back_inserter(oldestFirst), [today](const BatteryItemPtr& item) { return item->Date() == today; });
+            rebuilt = std::make_shared<const BatteryItemList>(std::move(oldestFirst));
+            TodayBatCount = TodayRebuildEvery;
+        }
+        if (TodayBatCount > 0) {
+            --TodayBatCount;
+        }
+    }
+    if (rebuilt) {
+        Publish([&] { SetTodayBatteryItems(rebuilt); });
+    }
+}
+
+// ---- The jobs (on the pool; a failed job ends there, the pool swallows it) ----
+
+void MainPageViewModel::Init_TimeSinceLastCharge()
+{
+    const double minutes = Services::GlobalService::Calculate_TimeSinceLastCharge(BatteryItemsDescByDate());
+    ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeInMinutes, Object(minutes));
+    ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeDateTimeStamp,
+                                                 Object(LocalTimeText()));
+    Publish([&] { SetTimeSinceLastCharge(minutes); });
+}
+
+void MainPageViewModel::Init_AvgChargeRate()
+{
+    const BatteryItemList today = TodaysSamples();
+    const Reading latest = batteryReportItem();
+    const double avgDis = Services::GlobalService::GetAverageDischargeSpeedPer(today, latest.get());
+    const double avgChg = Services::GlobalService::GetAverageChargeSpeedPer(today, latest.get());
+    Publish([&] {
+        SetAvgDischargeRatePercent(avgDis);
+        SetAvgChargeRatePercent(avgChg);
+    });
+}
+
+void MainPageViewModel::UpdateLiveTile()
+{
+    StartJob([this] {
+        const Shared::Models::LiveTileConfig style = _settings.AppLiveTile();
+        ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::CurrentLiveTile,
+                                                     Object(Shared::Helpers::EnumToName(style)));
+        const Platform::Globalization::CultureInfo& culture = Platform::Globalization::CultureInfo::CurrentCulture();
+        Shared::Models::LiveTileInfo info = Shared::Services::LiveTileUpdateService::CreateLiveTileInfo(
+            BatteryPercent(), BatteryStatusStr(), culture.FormatDouble(RemainingTimeInMinutes()),
+            culture.FormatDouble(TimeSinceLastCharge()), style);
+        info.IsBadgeNotificationOn = _settings.SS_IsBadgeNotificationOn();
+        Shared::Services::LiveTileUpdateService::UpdateLiveTile(info);
+    });
+}
+
+// ---- Lists, reading, settings card ----
+
+std::shared_ptr<const BatteryReportItem> MainPageViewModel::batteryReportItem() const
+{
+    return Shown(_batteryReportItem);
+}
+
+void MainPageViewModel::SetbatteryReportItem(std::shared_ptr<const BatteryReportItem> value)
+{
+    std::lock_guard lock(shownMutex_);
+    _batteryReportItem = std::move(value);
+}
+
+BatteryItemList MainPageViewModel::BatteryItemsDescByDate() const
+{
+    std::lock_guard lock(listsMutex_);
+    return _BatteryItemsDescByDate;
+}
+
+BatteryItemList MainPageViewModel::OverAllBatteryItemsDescByDate() const
+{
+    std::lock_guard lock(listsMutex_);
+    return _OverAllBatteryItemsDescByDate;
+}
+
+BatteryItemList MainPageViewModel::TodaysSamples() const
+{
+    const std::int32_t today = StringsConstant::GetDateInInt(DateTime::Now());
+    BatteryItemList newestFirst;
+    std::lock_guard lock(listsMutex_);
+    std::copy_if(_BatteryItemsDescByDate.begin(), _BatteryItemsDescByDate.end(), std::back_inserter(newestFirst),
+                 [today](const BatteryItemPtr& item) { return item->Date() == today; });
+    return newestFirst;
+}
+
+void MainPageViewModel::RefreshSettingsCard()
+{
+    try {
+        StoreAgain(_settings, &SettingsService::SS_IsBattGrtPerSet, &SettingsService::SetSS_IsBattGrtPerSet);
+        RaisePropertyChanged("IsBattGrtPerSet");
+        StoreAgain(_settings, &SettingsService::SS_BattGrtPercent, &SettingsService::SetSS_BattGrtPercent);
+        RaisePropertyChanged("BattGrtPercent");
+        StoreAgain(_settings, &SettingsService::SS_IsBattLessPerSet, &SettingsService::SetSS_IsBattLessPerSet);
+        RaisePropertyChanged("IsBattLessPerSet");
+        StoreAgain(_settings, &SettingsService::SS_BattLessPercent, &SettingsService::SetSS_BattLessPercent);
+        RaisePropertyChanged("BattLessPercent");
+        StoreAgain(_settings, &SettingsService::SS_IsBattGrtDisRateSet, &SettingsService::SetSS_IsBattGrtDisRateSet);
+        RaisePropertyChanged("IsBattGrtDisRateSet");
+        StoreAgain(_settings, &SettingsService::SS_BattGrtDisRate, &SettingsService::SetSS_BattGrtDisRate);
+        RaisePropertyChanged("BattGrtDisRate");
+    } catch (...) {
+        // The refresh ends at the failing setting; the navigation goes on.
+    }
+}
+
+bool MainPageViewModel::IsBattGrtPerSet() const
+{
+    return SettingOrDefault(&SettingsService::SS_IsBattGrtPerSet, _settings, false);
+}
+
+void MainPageViewModel::SetIsBattGrtPerSet(bool value)
+{
+    _settings.SetSS_IsBattGrtPerSet(value);
+    RaisePropertyChanged("IsBattGrtPerSet");
+}
+
+std::int32_t MainPageViewModel::BattGrtPercent() const
+{
+    return SettingOrDefault(&SettingsService::SS_BattGrtPercent, _settings, 98);
+}
+
+void MainPageViewModel::SetBattGrtPercent(std::int32_t value)
+{
+    _settings.SetSS_BattGrtPercent(value);
+    RaisePropertyChanged("BattGrtPercent");
+}
+
+bool MainPageViewModel::IsBattLessPerSet() const
+{
+    return SettingOrDefault(&SettingsService::SS_IsBattLessPerSet, _settings, false);
+}
+
+void MainPageViewModel::SetIsBattLessPerSet(bool value)
+{
+    _settings.SetSS_IsBattLessPerSet(value);
+    RaisePropertyChanged("IsBattLessPerSet");
+}
+
+std::int32_t MainPageViewModel::BattLessPercent() const
+{
+    return SettingOrDefault(&SettingsService::SS_BattLessPercent, _settings, 21);
+}
+
+void MainPageViewModel::SetBattLessPercent(std::int32_t value)
+{
+    _settings.SetSS_BattLessPercent(value);
+    RaisePropertyChanged("BattLessPercent");
+}
+
+bool MainPageViewModel::IsBattGrtDisRateSet() const
+{
+    return SettingOrDefault(&SettingsService::SS_IsBattGrtDisRateSet, _settings, false);
+}
+
+void MainPageViewModel::SetIsBattGrtDisRateSet(bool value)
+{
+    _settings.SetSS_IsBattGrtDisRateSet(value);
+    RaisePropertyChanged("IsBattGrtDisRateSet");
+}
+
+std::int32_t MainPageViewModel::BattGrtDisRate() const
+{
+    return SettingOrDefault(&SettingsService::SS_BattGrtDisRate, _settings, 40);
+}
+
+void MainPageViewModel::SetBattGrtDisRate(std::int32_t value)
+{
+    _settings.SetSS_BattGrtDisRate(value);
+    RaisePropertyChanged("BattGrtDisRate");
+}
+
+bool MainPageViewModel::IsAppVerUpdated() const
+{
+    return SettingOrDefault(&SettingsService::IsAppVerChanged, _settings, false);
+}
+
+void MainPageViewModel::SetIsAppVerUpdated(bool value)
+{
+    _settings.SetIsAppVerChanged(value);
+    RaisePropertyChanged("IsAppVerUpdated");
+}
+
+// ---- Where things run ----
+
+void MainPageViewModel::Publish(const std::function<void()>& action) const
+{
+    if (dispatcher_ != nullptr) {
+        Framework::DispatcherWrapper(*dispatcher_).RunAndWait(action);
+        return;
+    }
+    const Framework::Controls::IWindowWrapper* window = Framework::Controls::IWindowWrapper::Current();
+    if (window == nullptr) {
+        window = Framework::Controls::IWindowWrapper::Default();
+    }
+    if (window != nullptr) {
+        window->Dispatcher().RunAndWait(action);
+        return;
+    }
+    // No window yet: nothing is bound, so there is no thread to publish on.
+    action();
+}
+
+void MainPageViewModel::StartJob(std::function<void()> job)
+{
+    (pool_ != nullptr ? *pool_ : Framework::ThreadPool::Default()).Post(std::move(job));
+}
+
+Services::BatteryService::BatteryService& MainPageViewModel::BatteryService() const
+{
+    if (batteryService_ != nullptr) {
+        return *batteryService_;
+    }
+    if (App::Locator == nullptr) {
+        throw std::logic_error("the main page needs the locator's battery service");
+    }
+    return App::Locator->BatteryService();
+}
+
+std::shared_ptr<Platform::Power::Battery> MainPageViewModel::AggregateBattery() const
+{
+    return battery_ ? battery_ : Platform::Power::Battery::AggregateBattery();
+}
+
+std::shared_ptr<Platform::Power::PowerManager> MainPageViewModel::PowerManager() const
+{
+    return powerManager_ ? powerManager_ : Platform::Power::PowerManager::Current();
+}
+
+// ---- Bindings ----
+
+const Framework::Mvvm::PropertyTable& MainPageViewModel::Bindings() const
+{
+    using VM = MainPageViewModel;
+    static const Framework::Mvvm::PropertyTable table =
+        Framework::Mvvm::PropertyTableBuilder<VM>()
+            .Property("IsMobileAdControlVisible", &VM::IsMobileAdControlVisible)
+            .Property("IsDesktopAdControlVisible", &VM::IsDesktopAdControlVisible)
+            .Property("CurrentDateTime", &VM::CurrentDateTime)
+            .Property("BatteryStatusStr", [](const VM& vm) { return TextOrNothing(vm.BatteryStatusStr()); })
+            .Property("BatteryPercent", &VM::BatteryPercent)
+            .Property("BatteryPhyPercent", &VM::BatteryPhyPercent)
+            .Property("ChargeRatePercent", &VM::ChargeRatePercent)
+            .Property("AvgDischargeRatePercent", &VM::AvgDischargeRatePercent)
+            .Property("AvgChargeRatePercent", &VM::AvgChargeRatePercent)
+            .Property("RemainingTimeInMinutes", &VM::RemainingTimeInMinutes)
+            .Property("TimeSinceLastCharge", &VM::TimeSinceLastCharge)
+            .Property("BatteryIconText", &VM::BatteryIconText)
+            .Property("BattCurrPerBrush", [](const VM& vm) { return TextOrNothing(vm.BattCurrPerBrush()); })
+            .Property("BattPhyPerBrush", [](const VM& vm) { return TextOrNothing(vm.BattPhyPerBrush()); })
+            .Property("TodayBatteryItems", &VM::TodayBatteryItems)
+            .Property("IsSettingCardOpen", &VM::IsSettingCardOpen)
+            .Property("IsBattGrtPerSet", &VM::IsBattGrtPerSet, &VM::SetIsBattGrtPerSet)
+            .Property("BattGrtPercent", &VM::BattGrtPercent, &VM::SetBattGrtPercent)
+            .Property("IsBattLessPerSet", &VM::IsBattLessPerSet, &VM::SetIsBattLessPerSet)
+            .Property("BattLessPercent", &VM::BattLessPercent, &VM::SetBattLessPercent)
+            .Property("IsBattGrtDisRateSet", &VM::IsBattGrtDisRateSet, &VM::SetIsBattGrtDisRateSet)
+            .Property("BattGrtDisRate", &VM::BattGrtDisRate, &VM::SetBattGrtDisRate)
+            .Property("IsAppVerUpdated", &VM::IsAppVerUpdated, &VM::SetIsAppVerUpdated)
+            .Command("ToggleSettingsCardCommand", &VM::ToggleSettingsCardCommand)
+            .Command("GoTo_NotificationPage_Command", &VM::GoTo_NotificationPage_Command)
+            .Command("GoTo_StatusPage_Command", &VM::GoTo_StatusPage_Command)
+            .Command("GoTo_StatisticsPage_Command", &VM::GoTo_StatisticsPage_Command)
+            .Command("GoTo_GraphPage_Command", &VM::GoTo_GraphPage_Command)
+            .Build();
+    return table;
+}
+
+} // namespace Zandrell::ViewModels

@@ -1,0 +1,278 @@
+#pragma once
+
+#include "app/commands/Navigation/GoTo_GraphPage_Command.h"
+#include "app/commands/Navigation/GoTo_NotificationPage_Command.h"
+#include "app/commands/Navigation/GoTo_StatisticsPage_Command.h"
+#include "app/commands/Navigation/GoTo_StatusPage_Command.h"
+#include "app/commands/PageViews/MainPage/ToggleSettingsCardCommand.h"
+#include "app/models/Battery/BatteryItemList.h"
+#include "app/mvvm/ViewModelBase.h"
+#include "framework/async/Task.h"
+#include "framework/async/ThreadPool.h"
+#include "framework/mvvm/PropertyTable.h"
+#include "framework/navigation/NavigatingEventArgs.h"
+#include "framework/navigation/NavigationMode.h"
+#include "framework/navigation/StateDictionary.h"
+#include "framework/threading/IDispatcher.h"
+#include "platform/foundation/DateTime.h"
+#include "platform/foundation/Event.h"
+#include "platform/foundation/Object.h"
+#include "platform/power/Battery.h"
+#include "platform/power/BatteryReport.h"
+#include "platform/power/PowerManager.h"
+#include "shared/models/BatteryReportItem.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace Zandrell::Services::BatteryService {
+class BatteryService;
+}
+
+namespace Zandrell::Services::SettingsServices {
+class SettingsService;
+}
+
+namespace Zandrell::ViewModels {
+
+// The main page: while it is shown, each report event of the aggregate battery is one sampling
+// cycle (the reading becomes a stored sample unless it shows no rate while charging or
+// discharging, or discharging with more than 1000 days to go), and the page shows the power
+// manager's view of the battery, today's samples, the averages and the settings card.
+//
+// Threads: the navigation callbacks, the commands and every change of a shown value run on the
+// user-interface thread; cycles after the first run on pool threads and may overlap, and so do
+// their three jobs. The page's lists and the countdown to the next rebuild of today's list live
+// under one mutex that is held only to replace, insert or copy, never while waiting for the
+// user-interface thread or the database; the shown values and the latest reading live under
+// another, held only to read or store one value, so that a job on a pool thread reads each whole.
+//
+// A brush is its application resource key ("BrushBatteryLevel1".."4", see BatteryLevelBrush);
+// an empty key (boxed as nothing) is no brush yet.
+class MainPageViewModel : public Mvvm::ViewModelBase {
+public:
+    // The locator's: the battery service of App::Locator, the process's aggregate battery and
+    // power manager, the window's dispatcher, the process's pool, each looked up when used.
+    MainPageViewModel();
+    // The same with its own parts; the view model publishes through `dispatcher`, runs its cycles
+    // and jobs on `pool`, and needs all of them for as long as a cycle or a job runs.
+    MainPageViewModel(Services::BatteryService::BatteryService& batteryService,
+                      std::shared_ptr<Platform::Power::Battery> battery,
+                      std::shared_ptr<Platform::Power::PowerManager> powerManager, Framework::IDispatcher& dispatcher,
+                      Framework::ThreadPool& pool);
+    // Unsubscribes; cycles and jobs must have ended.
+    ~MainPageViewModel() override;
+
+    // Refreshes the settings card, copies the service's lists, runs the first cycle of the run on
+    // the first visit only, then subscribes to the report event once.
+    Framework::Task<void> OnNavigatedToAsync(Platform::Object parameter, Framework::Navigation::NavigationMode mode,
+                                             Framework::Navigation::StateDictionary& state) override;
+    // Unsubscribes; a cycle or job already running goes on.
+    Framework::Task<void> OnNavigatedFromAsync(Framework::Navigation::StateDictionary& state, bool suspending) override;
+    // Never cancels leaving the page; unsubscribes.
+    Framework::Task<void> OnNavigatingFromAsync(Framework::Navigation::NavigatingEventArgs& args) override;
+
+    Framework::Task<void> StartMainPageService();
+    void RemoveBatteryReportHandler();
+    // One cycle with the reading in batteryReportItem; ends quietly on any failure.
+    Framework::Task<void> StartCalculating();
+    // Starts the tile job on the pool and returns at once.
+    void UpdateLiveTile();
+
+    bool IsMainPageViewStart() const { return _IsMainPageViewStart.load(); }
+    // The latest reading: set when a cycle starts; null until then.
+    std::shared_ptr<const Shared::Models::BatteryReportItem> batteryReportItem() const;
+    void SetbatteryReportItem(std::shared_ptr<const Shared::Models::BatteryReportItem> value);
+    // Snapshots of the page's lists, newest first.
+    Models::Battery::BatteryItemList BatteryItemsDescByDate() const;
+    Models::Battery::BatteryItemList OverAllBatteryItemsDescByDate() const;
+
+    // Shown values. Set them on the user-interface thread; each raises its notification on a
+    // change only.
+    bool IsMobileAdControlVisible() const { return _IsMobileAdControlVisible; }
+    bool IsDesktopAdControlVisible() const { return _IsDesktopAdControlVisible; }
+    Platform::DateTime CurrentDateTime() const { return Shown(_CurrentDateTime); }
+    void SetCurrentDateTime(Platform::DateTime value) { SetShown(_CurrentDateTime, value, "CurrentDateTime"); }
+    // Empty until a cycle has shown a status.
+    std::string BatteryStatusStr() const { return Shown(_BatteryStatusStr); }
+    void SetBatteryStatusStr(std::string value) { SetShown(_BatteryStatusStr, std::move(value), "BatteryStatusStr"); }
+    double BatteryPercent() const { return Shown(_BatteryPercent); }
+    void SetBatteryPercent(double value) { SetShown(_BatteryPercent, value, "BatteryPercent"); }
+    double BatteryPhyPercent() const { return Shown(_BatteryPhyPercent); }
+    void SetBatteryPhyPercent(double value) { SetShown(_BatteryPhyPercent, value, "BatteryPhyPercent"); }
+    double ChargeRatePercent() const { return Shown(_ChargeRatePercent); }
+    void SetChargeRatePercent(double value) { SetShown(_ChargeRatePercent, value, "ChargeRatePercent"); }
+    double AvgDischargeRatePercent() const { return Shown(_AvgDischargeRatePercent); }
+    void SetAvgDischargeRatePercent(double value)
+    {
+        SetShown(_AvgDischargeRatePercent, value, "AvgDischargeRatePercent");
+    }
+    double AvgChargeRatePercent() const { return Shown(_AvgChargeRatePercent); }
+    void SetAvgChargeRatePercent(double value) { SetShown(_AvgChargeRatePercent, value, "AvgChargeRatePercent"); }
+    double RemainingTimeInMinutes() const { return Shown(_RemainingTimeInMinutes); }
+    void SetRemainingTimeInMinutes(double value) { SetShown(_RemainingTimeInMinutes, value, "RemainingTimeInMinutes"); }
+    double TimeSinceLastCharge() const { return Shown(_TimeSinceLastCharge); }
+    void SetTimeSinceLastCharge(double value) { SetShown(_TimeSinceLastCharge, value, "TimeSinceLastCharge"); }
+    std::string BatteryIconText() const { return Shown(_BatteryIconText); }
+    void SetBatteryIconText(std::string value) { SetShown(_BatteryIconText, std::move(value), "BatteryIconText"); }
+    std::string BattCurrPerBrush() const { return Shown(_BattCurrPerBrush); }
+    void SetBattCurrPerBrush(std::string value) { SetShown(_BattCurrPerBrush, std::move(value), "BattCurrPerBrush"); }
+    std::string BattPhyPerBrush() const { return Shown(_BattPhyPerBrush); }
+    void SetBattPhyPerBrush(std::string value) { SetShown(_BattPhyPerBrush, std::move(value), "BattPhyPerBrush"); }
+    // Today's samples, oldest first; null until the first rebuild. A new list object each time.
+    std::shared_ptr<const Models::Battery::BatteryItemList> TodayBatteryItems() const
+    {
+        return Shown(_TodayBatteryItems);
+    }
+    void SetTodayBatteryItems(std::shared_ptr<const Models::Battery::BatteryItemList> value)
+    {
+        SetShown(_TodayBatteryItems, std::move(value), "TodayBatteryItems");
+    }
+    bool IsSettingCardOpen() const { return Shown(_IsSettingCardOpen); }
+    void SetIsSettingCardOpen(bool value) { SetShown(_IsSettingCardOpen, value, "IsSettingCardOpen"); }
+
+    // The settings card and the update-notes flag: the typed settings themselves. A getter gives
+    // the setting's default when the stored value cannot be read; a setter stores (a failure
+    // reaches the caller) and then always notifies.
+    bool IsBattGrtPerSet() const;
+    void SetIsBattGrtPerSet(bool value);
+    std::int32_t BattGrtPercent() const;
+    void SetBattGrtPercent(std::int32_t value);
+    bool IsBattLessPerSet() const;
+    void SetIsBattLessPerSet(bool value);
+    std::int32_t BattLessPercent() const;
+    void SetBattLessPercent(std::int32_t value);
+    bool IsBattGrtDisRateSet() const;
+    void SetIsBattGrtDisRateSet(bool value);
+    std::int32_t BattGrtDisRate() const;
+    void SetBattGrtDisRate(std::int32_t value);
+    bool IsAppVerUpdated() const;
+    void SetIsAppVerUpdated(bool value);
+
+    Commands::PageViews::MainPage::ToggleSettingsCardCommand& ToggleSettingsCardCommand()
+    {
+        return _ToggleSettingsCardCommand;
+    }
+    Commands::Navigation::GoTo_NotificationPage_Command& GoTo_NotificationPage_Command()
+    {
+        return _GoTo_NotificationPage_Command;
+    }
+    Commands::Navigation::GoTo_StatusPage_Command& GoTo_StatusPage_Command() { return _GoTo_StatusPage_Command; }
+    Commands::Navigation::GoTo_StatisticsPage_Command& GoTo_StatisticsPage_Command()
+    {
+        return _GoTo_StatisticsPage_Command;
+    }
+    Commands::Navigation::GoTo_GraphPage_Command& GoTo_GraphPage_Command() { return _GoTo_GraphPage_Command; }
+
+    const Framework::Mvvm::PropertyTable& Bindings() const override;
+
+private:
+    using Reading = std::shared_ptr<const Shared::Models::BatteryReportItem>;
+
+    void AddBatteryReportHandler();
+    void AggregateBatteryOnReportUpdated(const std::weak_ptr<Platform::Power::Battery>& sender);
+    Framework::Task<void> SetBatteryReportItem(Platform::Power::BatteryReport report);
+    Framework::Task<void> StartCalculating(Reading r);
+    bool IsSkipped(const Shared::Models::BatteryReportItem& r) const;
+    void ResetMainPageBasicField();
+    Framework::Task<void> SaveInfoIntoDatabase(const Shared::Models::BatteryReportItem& r);
+    void Init_BasicInfo(const Shared::Models::BatteryReportItem& r);
+    void SetCurrentPer(double per);
+    void SetPhysicalPer(double per);
+    void RefreshSettingsCard();
+    void Init_TimeSinceLastCharge();
+    void Init_TodaysBatteryData();
+    void Init_AvgChargeRate();
+
+    // Today's samples of the page's list, newest first.
+    Models::Battery::BatteryItemList TodaysSamples() const;
+    // Runs the action on the user-interface thread and waits for it (at once when already there).
+    void Publish(const std::function<void()>& action) const;
+    void StartJob(std::function<void()> job);
+
+    Services::BatteryService::BatteryService& BatteryService() const;
+    std::shared_ptr<Platform::Power::Battery> AggregateBattery() const;
+    std::shared_ptr<Platform::Power::PowerManager> PowerManager() const;
+
+    template <class T>
+    T Shown(const T& field) const
+    {
+        std::lock_guard lock(shownMutex_);
+        return field;
+    }
+    template <class T>
+    void SetShown(T& field, T value, const char* name)
+    {
+        {
+            std::lock_guard lock(shownMutex_);
+            if (IsSame(field, value)) {
+                return;
+            }
+            field = std::move(value);
+        }
+        RaisePropertyChanged(name);
+    }
+    template <class T>
+    static bool IsSame(const T& stored, const T& value)
+    {
+        if constexpr (std::is_floating_point_v<T>) {
+            // Not-a-number (no estimate) stays unchanged when it comes again.
+            return stored == value || (stored != stored && value != value);
+        } else {
+            return stored == value;
+        }
+    }
+
+    Services::SettingsServices::SettingsService& _settings;
+
+    // Null: looked up when used.
+    Services::BatteryService::BatteryService* batteryService_ = nullptr;
+    std::shared_ptr<Platform::Power::Battery> battery_;
+    std::shared_ptr<Platform::Power::PowerManager> powerManager_;
+    Framework::IDispatcher* dispatcher_ = nullptr;
+    Framework::ThreadPool* pool_ = nullptr;
+
+    std::atomic<bool> _IsMainPageViewStart{false};
+
+    // The report subscription, on the user-interface thread only.
+    std::shared_ptr<Platform::Power::Battery> subscribedBattery_;
+    Platform::EventToken reportToken_ = 0;
+
+    mutable std::mutex listsMutex_;
+    Models::Battery::BatteryItemList _BatteryItemsDescByDate;
+    Models::Battery::BatteryItemList _OverAllBatteryItemsDescByDate;
+    std::int32_t TodayBatCount = 0;
+
+    mutable std::mutex shownMutex_;
+    Reading _batteryReportItem;
+    bool _IsMobileAdControlVisible = false;
+    bool _IsDesktopAdControlVisible = false;
+    Platform::DateTime _CurrentDateTime;
+    std::string _BatteryStatusStr;
+    double _BatteryPercent = 0;
+    double _BatteryPhyPercent = 0;
+    double _ChargeRatePercent = 0;
+    double _AvgDischargeRatePercent = 0;
+    double _AvgChargeRatePercent = 0;
+    double _RemainingTimeInMinutes = 0;
+    double _TimeSinceLastCharge = 0;
+    std::string _BatteryIconText = ":)";
+    std::string _BattCurrPerBrush;
+    std::string _BattPhyPerBrush;
+    std::shared_ptr<const Models::Battery::BatteryItemList> _TodayBatteryItems;
+    bool _IsSettingCardOpen = false;
+
+    Commands::PageViews::MainPage::ToggleSettingsCardCommand _ToggleSettingsCardCommand;
+    Commands::Navigation::GoTo_NotificationPage_Command _GoTo_NotificationPage_Command;
+    Commands::Navigation::GoTo_StatusPage_Command _GoTo_StatusPage_Command;
+    Commands::Navigation::GoTo_StatisticsPage_Command _GoTo_StatisticsPage_Command;
+    Commands::Navigation::GoTo_GraphPage_Command _GoTo_GraphPage_Command;
+};
+
+} // namespace Zandrell::ViewModels

@@ -1,0 +1,48 @@
+#include "app/viewmodels/PageTypes.h"
+
+namespace Zandrell::ViewModels {
+
+namespace {
+
+using Framework::Navigation::PageType;
+
+struct MainPageKey {};
+struct StatusPageKey {};
+struct StatisticsPageKey {};
+struct GraphPageKey {};
+struct NotificationsKey {};
+struct AboutPageKey {};
+
+} // namespace
+
+PageType PageTypes::MainPage()
+{
+    return PageType::Of<MainPageKey>();
+}
+
+PageType PageTypes::StatusPage()
+{
+    return PageType::Of<StatusPageKey>();
+}
+
+PageType PageTypes::StatisticsPage()
+{
+    return PageType::Of<StatisticsPageKey>();
+}
+
+PageType PageTypes::GraphPage()
+{
+    return PageType::Of<GraphPageKey>();
+}
+
+PageType PageTypes::Notifications()
+{
+    return PageType::Of<NotificationsKey>();
+}
+
+PageType PageTypes::AboutPage()
+{
+    return PageType::Of<AboutPageKey>();
+}
+
+} // namespace Zandrell::ViewModels

@@ -1,0 +1,223 @@
+#include "shared/handoff/HandoffFile.h"
+
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Shared::Handoff::HandoffFile;
+
+const std::string RecordA = "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?";
+const std::string RecordB = "12/19/2026 8:30:02 AM*20261219*510*51*90*Charging*45120*40860*36774*12000?";
+const std::string RecordC = "12/19/2026 8:45:40 AM*20261219*525*52*92*Charging*45120*40860*37591*11000?";
+const std::string ByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr std::chrono::milliseconds ShortPatience{50};
+// Only a guard against a hang.
+constexpr std::chrono::seconds Guard{30};
+
+std::string Contents(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Write(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+// The lock as another process holds it: a descriptor of its own, so flock conflicts with ours.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file) : descriptor_(::open(file.c_str(), O_RDONLY | O_CREAT, 0600))
+    {
+        EXPECT_GE(descriptor_, 0);
+        EXPECT_EQ(::flock(descriptor_, LOCK_EX), 0);
+    }
+    ~LockHolder() { Release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    int Descriptor() const { return descriptor_; }
+    void Release()
+    {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+            descriptor_ = -1;
+        }
+    }
+
+private:
+    int descriptor_;
+};
+
+class HandoffFileLockingTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder folder;
+    std::filesystem::path file = folder.Path() / "bgbatteryfile.txt";
+};
+
+TEST_F(HandoffFileLockingTest, ReadingCreatesAMissingFileEmptyAndOwnerOnly)
+{
+    EXPECT_EQ(HandoffFile::ReadText(file), "");
+    struct stat status{};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    HandoffFile::Append(file, RecordA + "frag");
+    EXPECT_EQ(HandoffFile::ReadText(file), RecordA + "frag");
+}
+
+TEST_F(HandoffFileLockingTest, RemovingTakesOnlyTheLeadingTextAndKeepsTheRest)
+{
+    struct RemovalCase {
+        std::string before;
+        std::string leading;
+        bool removed;
+        std::string after;
+    };
+    const RemovalCase cases[] = {
+        {RecordA + RecordB, RecordA, true, RecordB},
+        {RecordA + RecordB, RecordA + RecordB, true, ""},
+        {RecordA + RecordB + "frag", RecordA + RecordB + "frag", true, ""},
+        {RecordA + RecordB, RecordB, false, RecordA + RecordB},
+        {RecordA, RecordA + RecordB, false, RecordA},
+        {"", RecordA, false, ""},
+        {ByteOrderMark + RecordA + RecordB, ByteOrderMark + RecordA, true, RecordB},
+    };
+    for (const RemovalCase& c : cases) {
+        Write(file, c.before);
+        ::chmod(file.c_str(), 0600);
+        EXPECT_EQ(HandoffFile::RemoveLeading(file, c.leading), c.removed) << c.before << " | " << c.leading;
+        EXPECT_EQ(Contents(file), c.after) << c.before << " | " << c.leading;
+        // The replacement is owner-only, and nothing is left beside it.
+        struct stat status{};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
+    }
+}
+
+TEST_F(HandoffFileLockingTest, RemovingFromAMissingFileCreatesNothing)
+{
+    EXPECT_FALSE(HandoffFile::RemoveLeading(file, RecordA));
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Files may not grow beyond a few bytes for a scope (which also holds for root), so the
+// replacement cannot be written.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int);
+};
+
+TEST_F(HandoffFileLockingTest, AFailedReplacementLeavesTheFileAsItWas)
+{
+    Write(file, RecordA + RecordB);
+    {
+        const FileSizeLimit limit(8);
+        EXPECT_THROW(HandoffFile::RemoveLeading(file, RecordA), std::system_error);
+    }
+    EXPECT_EQ(Contents(file), RecordA + RecordB);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
+}
+
+TEST_F(HandoffFileLockingTest, WhileAnotherHoldsTheLockTheImporterGivesUpAndChangesNothing)
+{
+    Write(file, RecordA + RecordB);
+    const LockHolder holder(file);
+    EXPECT_THROW(HandoffFile::ReadText(file, ShortPatience), std::system_error);
+    EXPECT_THROW(HandoffFile::RemoveLeading(file, RecordA, ShortPatience), std::system_error);
+    EXPECT_EQ(Contents(file), RecordA + RecordB);
+}
+
+TEST_F(HandoffFileLockingTest, AWriterThatCannotGetTheLockInTimeStillAppends)
+{
+    Write(file, RecordA);
+    const LockHolder holder(file);
+    HandoffFile::Append(file, RecordB, ShortPatience);
+    EXPECT_EQ(Contents(file), RecordA + RecordB);
+}
+
+// Whether a descriptor of this process other than `except` refers to the file.
+bool SomeoneHasOpened(const std::filesystem::path& file, int except)
+{
+    const auto target = std::filesystem::canonical(file);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto link = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && link == target && entry.path().filename() != std::to_string(except)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(HandoffFileConcurrencyTest, AWriterWaitingWhileTheFileIsReplacedWritesIntoTheNewFile)
+{
+    const TestSupport::TempFolder folder;
+    const auto file = folder.Path() / "bgbatteryfile.txt";
+    Write(file, RecordA + RecordB);
+    LockHolder importer(file);
+
+    std::thread writer([&file] { HandoffFile::Append(file, RecordC); });
+    const auto deadline = std::chrono::steady_clock::now() + Guard;
+    while (!SomeoneHasOpened(file, importer.Descriptor()) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    // The importer's cut: what followed the imported text goes to a new file, renamed over the old.
+    const auto replacement = folder.Path() / "replacement";
+    Write(replacement, RecordB);
+    std::filesystem::rename(replacement, file);
+    importer.Release();
+    writer.join();
+
+    EXPECT_EQ(Contents(file), RecordB + RecordC);
+}
+
+} // namespace
