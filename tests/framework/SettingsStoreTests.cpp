@@ -106,7 +106,9 @@ TEST_F(SettingsStoreTest, BooleansAndIntegersReadFromTheirTextAndFromJsonValues)
         return [expected](const SettingsStore& s) { return s.Read("Key", !expected) == expected; };
     };
     const auto asInt = [](std::int32_t expected) {
-        return [expected](const SettingsStore& s) { return s.Read<std::int32_t>("Key", expected + 1) == expected; };
+        // A default unlike the value, without overflowing at the ends of the range.
+        const std::int32_t other = expected == 0 ? 1 : 0;
+        return [expected, other](const SettingsStore& s) { return s.Read<std::int32_t>("Key", other) == expected; };
     };
     const Case cases[] = {
         {"\"True\"", asBool(true)},   {"\"false\"", asBool(false)}, {"\"TRUE\"", asBool(true)},
