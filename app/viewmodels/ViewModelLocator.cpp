@@ -12,4 +12,14 @@ ViewModels::MainPageViewModel& ViewModelLocator::MainPageViewModel()
     return _MainPageViewModel.Get();
 }
 
+AppPage::StatusPageViewModel& ViewModelLocator::StatusPageViewModel()
+{
+    return _StatusPageViewModel.Get();
+}
+
+AppPage::StatisticsPageViewModel& ViewModelLocator::StatisticsPageViewModel()
+{
+    return _StatisticsPageViewModel.Get();
+}
+
 } // namespace Zandrell::ViewModels

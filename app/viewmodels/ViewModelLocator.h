@@ -2,6 +2,8 @@
 
 #include "app/services/BatteryService/BatteryService.h"
 #include "app/viewmodels/MainPageViewModel.h"
+#include "app/viewmodels/StatisticsPageViewModel.h"
+#include "app/viewmodels/StatusPageViewModel.h"
 
 #include <memory>
 #include <mutex>
@@ -24,6 +26,8 @@ public:
 
     Services::BatteryService::BatteryService& BatteryService();
     ViewModels::MainPageViewModel& MainPageViewModel();
+    AppPage::StatusPageViewModel& StatusPageViewModel();
+    AppPage::StatisticsPageViewModel& StatisticsPageViewModel();
 
 private:
     // Two first reads at the same moment make one object; a constructor that throws leaves the
@@ -44,6 +48,8 @@ private:
 
     Kept<Services::BatteryService::BatteryService> _BatteryService;
     Kept<ViewModels::MainPageViewModel> _MainPageViewModel;
+    Kept<AppPage::StatusPageViewModel> _StatusPageViewModel;
+    Kept<AppPage::StatisticsPageViewModel> _StatisticsPageViewModel;
 };
 
 } // namespace Zandrell::ViewModels

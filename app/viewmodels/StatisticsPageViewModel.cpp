@@ -1,0 +1,324 @@
+#include "app/viewmodels/StatisticsPageViewModel.h"
+
+#include "app/App.h"
+#include "app/models/Battery/BatteryItem.h"
+#include "app/services/BatteryService/BatteryService.h"
+#include "app/services/GlobalService.h"
+#include "app/viewmodels/ViewModelLocator.h"
+#include "framework/controls/IWindowWrapper.h"
+#include "framework/mvvm/PropertyTableBuilder.h"
+#include "framework/threading/DispatcherWrapper.h"
+#include "platform/globalization/CultureInfo.h"
+#include "shared/StringsConstant.h"
+#include "shared/helpers/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+
+namespace Zandrell::ViewModels::AppPage {
+
+namespace {
+
+using Models::TimeCollection;
+using Models::Battery::BatteryItemList;
+using Models::Battery::BatteryItemPtr;
+using Platform::DateTime;
+using Services::GlobalService;
+using Shared::StringsConstant;
+
+constexpr const char* ChosenBackground = "Acent_Brush";
+constexpr const char* ChosenForeground = "White_Brush";
+constexpr const char* OtherBackground = "Acent_BrushTrans";
+constexpr const char* OtherForeground = "Acent_Brush";
+constexpr int WeekDaysBeforeToday = 6;
+// A total of this many minutes or fewer is too little to share out.
+constexpr double MinTotalMinutes = 10;
+
+double WholeShare(double part, double total)
+{
+    return std::trunc(Shared::Helpers::Rounding::Round(part / total * 100, 2));
+}
+
+BatteryItemList DatedFrom(const BatteryItemList& all, std::int32_t first, std::int32_t last)
+{
+    BatteryItemList chosen;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(chosen), [&](const BatteryItemPtr& item) {
+        return item && item->Date() >= first && item->Date() <= last;
+    });
+    return chosen;
+}
+
+Platform::Object TextOrNothing(const std::string& text)
+{
+    return text.empty() ? Platform::Object() : Platform::Object(text);
+}
+
+} // namespace
+
+StatisticsPageViewModel::StatisticsPageViewModel()
+    : _TimePeriodClickCommand(*this), _BatteryItemsDescByDate(std::make_shared<const BatteryItemList>())
+{
+    ResetMenuStyle();
+    const bool desktop = App::CurrDeviceFamily == Models::CurrentDeviceFamily::Desktop;
+    _IsMobileAdControlVisible = !desktop;
+    _IsDesktopAdControlVisible = desktop;
+}
+
+StatisticsPageViewModel::StatisticsPageViewModel(Services::BatteryService::BatteryService& batteryService,
+                                                 std::shared_ptr<Platform::Power::Battery> battery,
+                                                 Framework::IDispatcher& dispatcher, Framework::ThreadPool& pool)
+    : StatisticsPageViewModel()
+{
+    batteryService_ = &batteryService;
+    battery_ = std::move(battery);
+    dispatcher_ = &dispatcher;
+    pool_ = &pool;
+}
+
+// ---- Navigation ----
+
+Framework::Task<void> StatisticsPageViewModel::OnNavigatedToAsync(Platform::Object /*parameter*/,
+                                                                  Framework::Navigation::NavigationMode /*mode*/,
+                                                                  Framework::Navigation::StateDictionary& /*state*/)
+{
+    SetCurrentDateTime(DateTime::Now());
+    StartCalculating(CurrTimeCollection());
+    co_return;
+}
+
+Framework::Task<void> StatisticsPageViewModel::OnNavigatedFromAsync(Framework::Navigation::StateDictionary& /*state*/,
+                                                                    bool /*suspending*/)
+{
+    co_return;
+}
+
+Framework::Task<void> StatisticsPageViewModel::OnNavigatingFromAsync(Framework::Navigation::NavigatingEventArgs& args)
+{
+    args.SetCancel(false);
+    co_return;
+}
+
+// ---- A choice of period ----
+
+void StatisticsPageViewModel::StartCalculating(TimeCollection period)
+{
+    try {
+        const BatteryItemList all = BatteryService().OverAllBatteryItemsDescByDate();
+        ResetMenuStyle();
+        const std::int32_t today = StringsConstant::GetDateInInt(DateTime::Now());
+        BatteryItemList chosen;
+        switch (period) {
+        case TimeCollection::Today:
+            SetButton(1, ChosenBackground, ChosenForeground);
+            chosen = DatedFrom(all, today, today);
+            break;
+        case TimeCollection::Weekly:
+            SetButton(2, ChosenBackground, ChosenForeground);
+            // No upper bound: a sample dated after today (a clock set back) still counts.
+            chosen = DatedFrom(all, StringsConstant::GetDateInInt(DateTime::Now().AddDays(-WeekDaysBeforeToday)),
+                               std::numeric_limits<std::int32_t>::max());
+            break;
+        default:
+            SetButton(3, ChosenBackground, ChosenForeground);
+            chosen = all;
+            break;
+        }
+        auto reading = std::make_shared<const Shared::Models::BatteryReportItem>(AggregateBattery()->GetReport());
+        {
+            std::lock_guard lock(shownMutex_);
+            _BatteryItemsDescByDate = std::make_shared<const BatteryItemList>(std::move(chosen));
+            _batteryReportItem = std::move(reading);
+        }
+        ++choiceNumber_;
+        Init_AvgChargeRate();
+        Init_TotalPluggedInCount();
+        Init_ChargOrDisTiming();
+    } catch (...) {
+        // Ends this choice; the values of the previous one stay shown.
+    }
+}
+
+void StatisticsPageViewModel::ResetMenuStyle()
+{
+    for (int button = 1; button <= 3; ++button) {
+        SetButton(button, OtherBackground, OtherForeground);
+    }
+}
+
+void StatisticsPageViewModel::SetButton(int button, const char* background, const char* foreground)
+{
+    const std::string number = std::to_string(button);
+    SetShown(_SelectedBGBrush[button - 1], std::string(background), ("SelectedBGBrush_Menu" + number).c_str());
+    SetShown(_SelectedFGBrush[button - 1], std::string(foreground), ("SelectedFGBrush_Menu" + number).c_str());
+}
+
+std::string StatisticsPageViewModel::SelectedBGBrush(int button) const
+{
+    return Shown(_SelectedBGBrush[button - 1]);
+}
+
+std::string StatisticsPageViewModel::SelectedFGBrush(int button) const
+{
+    return Shown(_SelectedFGBrush[button - 1]);
+}
+
+// ---- The jobs (on the pool; a failed job ends there, the pool swallows it) ----
+
+void StatisticsPageViewModel::Init_AvgChargeRate()
+{
+    StartJob([this, choice = CurrentChoice()] {
+        const double avgDis = GlobalService::GetAverageDischargeSpeedPer(*choice.items, choice.reading.get());
+        const double avgChg = GlobalService::GetAverageChargeSpeedPer(*choice.items, choice.reading.get());
+        PublishFor(choice.number, [&] {
+            SetAvgDischargeRatePercent(avgDis);
+            SetAvgChargeRatePercent(avgChg);
+        });
+    });
+}
+
+void StatisticsPageViewModel::Init_TotalPluggedInCount()
+{
+    StartJob([this, choice = CurrentChoice()] {
+        const std::string count = Platform::Globalization::CultureInfo::CurrentCulture().FormatInteger(
+            GlobalService::GetPluggedInCount(*choice.items));
+        PublishFor(choice.number, [&] { SetTotalPluggedInCount(count); });
+    });
+}
+
+void StatisticsPageViewModel::Init_ChargOrDisTiming()
+{
+    StartJob([this, choice = CurrentChoice()] {
+        const double charging = GlobalService::GetTotalTimeOnCharger(*choice.items);
+        const double discharging = GlobalService::GetTotalTimeOnDischarging(*choice.items);
+        const double idle = GlobalService::GetTotalTimeOnIdle(*choice.items);
+        const CharOrDisTimePer shares = ClaculateChargingTimePer(charging, discharging, idle);
+        PublishFor(choice.number, [&] {
+            SetDischargingTimePer(shares.dischargingTimePer);
+            SetChargingTimePer(shares.chargingTimePer);
+            SetIdleTimePer(shares.idleTimePer);
+            SetTotalChargingTime(charging);
+            SetTotalDischargingTime(discharging);
+            SetTotalIdleTime(idle);
+        });
+    });
+}
+
+CharOrDisTimePer StatisticsPageViewModel::ClaculateChargingTimePer(double charging, double discharging, double idle)
+{
+    CharOrDisTimePer shares;
+    const double total = discharging + charging + idle;
+    if (total > MinTotalMinutes) {
+        shares.dischargingTimePer = WholeShare(discharging, total);
+        shares.chargingTimePer = WholeShare(charging, total);
+        shares.idleTimePer = 100 - (shares.chargingTimePer + shares.dischargingTimePer);
+    }
+    return shares;
+}
+
+// ---- Reading, list, choice ----
+
+std::shared_ptr<const Shared::Models::BatteryReportItem> StatisticsPageViewModel::batteryReportItem() const
+{
+    return Shown(_batteryReportItem);
+}
+
+std::shared_ptr<const BatteryItemList> StatisticsPageViewModel::BatteryItemsDescByDate() const
+{
+    return Shown(_BatteryItemsDescByDate);
+}
+
+StatisticsPageViewModel::Choice StatisticsPageViewModel::CurrentChoice() const
+{
+    std::lock_guard lock(shownMutex_);
+    return Choice{choiceNumber_.load(), _BatteryItemsDescByDate, _batteryReportItem};
+}
+
+// ---- Where things run ----
+
+void StatisticsPageViewModel::PublishFor(std::uint64_t choice, const std::function<void()>& action) const
+{
+    // Tested where the choices are made, so no choice can come between the test and the change.
+    Publish([&] {
+        if (choiceNumber_.load() == choice) {
+            action();
+        }
+    });
+}
+
+void StatisticsPageViewModel::Publish(const std::function<void()>& action) const
+{
+    if (dispatcher_ != nullptr) {
+        Framework::DispatcherWrapper(*dispatcher_).RunAndWait(action);
+        return;
+    }
+    const Framework::Controls::IWindowWrapper* window = Framework::Controls::IWindowWrapper::Current();
+    if (window == nullptr) {
+        window = Framework::Controls::IWindowWrapper::Default();
+    }
+    if (window != nullptr) {
+        window->Dispatcher().RunAndWait(action);
+        return;
+    }
+    // No window yet: nothing is bound, so there is no thread to publish on.
+    action();
+}
+
+void StatisticsPageViewModel::StartJob(std::function<void()> job)
+{
+    (pool_ != nullptr ? *pool_ : Framework::ThreadPool::Default()).Post(std::move(job));
+}
+
+Services::BatteryService::BatteryService& StatisticsPageViewModel::BatteryService() const
+{
+    if (batteryService_ != nullptr) {
+        return *batteryService_;
+    }
+    if (App::Locator == nullptr) {
+        throw std::logic_error("the statistics page needs the locator's battery service");
+    }
+    return App::Locator->BatteryService();
+}
+
+std::shared_ptr<Platform::Power::Battery> StatisticsPageViewModel::AggregateBattery() const
+{
+    return battery_ ? battery_ : Platform::Power::Battery::AggregateBattery();
+}
+
+// ---- Bindings ----
+
+const Framework::Mvvm::PropertyTable& StatisticsPageViewModel::Bindings() const
+{
+    using VM = StatisticsPageViewModel;
+    static const Framework::Mvvm::PropertyTable table =
+        Framework::Mvvm::PropertyTableBuilder<VM>()
+            .Property("IsMobileAdControlVisible", &VM::IsMobileAdControlVisible)
+            .Property("IsDesktopAdControlVisible", &VM::IsDesktopAdControlVisible)
+            .Property("CurrentDateTime", &VM::CurrentDateTime)
+            .Property("CurrTimeCollection",
+                      [](const VM& vm) { return static_cast<std::int32_t>(vm.CurrTimeCollection()); })
+            .Property("BatteryPercent", &VM::BatteryPercent)
+            .Property("BatteryStatusStr", [](const VM& vm) { return TextOrNothing(vm.BatteryStatusStr()); })
+            .Property("AvgDischargeRatePercent", &VM::AvgDischargeRatePercent)
+            .Property("AvgChargeRatePercent", &VM::AvgChargeRatePercent)
+            .Property("DischargingTimePer", &VM::DischargingTimePer)
+            .Property("ChargingTimePer", &VM::ChargingTimePer)
+            .Property("IdleTimePer", &VM::IdleTimePer)
+            .Property("TotalPluggedInCount", [](const VM& vm) { return TextOrNothing(vm.TotalPluggedInCount()); })
+            .Property("TotalChargingTime", &VM::TotalChargingTime)
+            .Property("TotalDischargingTime", &VM::TotalDischargingTime)
+            .Property("TotalIdleTime", &VM::TotalIdleTime)
+            .Property("SelectedBGBrush_Menu1", &VM::SelectedBGBrush_Menu1)
+            .Property("SelectedBGBrush_Menu2", &VM::SelectedBGBrush_Menu2)
+            .Property("SelectedBGBrush_Menu3", &VM::SelectedBGBrush_Menu3)
+            .Property("SelectedFGBrush_Menu1", &VM::SelectedFGBrush_Menu1)
+            .Property("SelectedFGBrush_Menu2", &VM::SelectedFGBrush_Menu2)
+            .Property("SelectedFGBrush_Menu3", &VM::SelectedFGBrush_Menu3)
+            .Command("TimePeriodClickCommand", &VM::TimePeriodClickCommand)
+            .Build();
+    return table;
+}
+
+} // namespace Zandrell::ViewModels::AppPage

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "app/models/Battery/BatteryItemList.h"
+#include "app/mvvm/ViewModelBase.h"
+#include "framework/async/Task.h"
+#include "framework/async/ThreadPool.h"
+#include "framework/mvvm/PropertyTable.h"
+#include "framework/navigation/NavigatingEventArgs.h"
+#include "framework/navigation/NavigationMode.h"
+#include "framework/navigation/StateDictionary.h"
+#include "framework/threading/IDispatcher.h"
+#include "platform/foundation/DateTime.h"
+#include "platform/foundation/Event.h"
+#include "platform/foundation/Object.h"
+#include "platform/power/Battery.h"
+#include "platform/power/PowerManager.h"
+#include "shared/models/BatteryReportItem.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace Zandrell::Services::BatteryService {
+class BatteryService;
+}
+
+namespace Zandrell::ViewModels::AppPage {
+
+// The status page: the aggregate battery report's raw values and what follows from them. Each
+// visit computes once from a fresh report on the user-interface thread, then follows the report
+// events until the page is left. Stores nothing.
+//
+// Threads: the navigation callbacks run on the user-interface thread; report events are handled
+// on pool threads and may overlap, the last publication winning. Every shown value changes on the
+// user-interface thread; its field lives under a mutex held only to read or store it, so pool
+// threads and tests can read whole values.
+//
+// A brush is its application resource key ("BrushBatteryLevel1".."4"); empty is no brush yet.
+class StatusPageViewModel : public Mvvm::ViewModelBase {
+public:
+    // The locator's battery service, the process's aggregate battery and power manager, the
+    // window's dispatcher and the process's pool, each looked up when used.
+    StatusPageViewModel();
+    // The same with its own parts, which must outlive every computation and job.
+    StatusPageViewModel(Services::BatteryService::BatteryService& batteryService,
+                        std::shared_ptr<Platform::Power::Battery> battery,
+                        std::shared_ptr<Platform::Power::PowerManager> powerManager,
+                        Framework::IDispatcher& dispatcher, Framework::ThreadPool& pool);
+    // Unsubscribes; jobs must have ended.
+    ~StatusPageViewModel() override;
+
+    // Reads a fresh report, computes once, then subscribes to the report event once, even when
+    // the computation failed.
+    Framework::Task<void> OnNavigatedToAsync(Platform::Object parameter, Framework::Navigation::NavigationMode mode,
+                                             Framework::Navigation::StateDictionary& state) override;
+    Framework::Task<void> OnNavigatedFromAsync(Framework::Navigation::StateDictionary& state, bool suspending) override;
+    // Never cancels leaving the page.
+    Framework::Task<void> OnNavigatingFromAsync(Framework::Navigation::NavigatingEventArgs& args) override;
+
+    // Computes and publishes the values of batteryReportItem; nothing without a reading. A
+    // failure ends this computation only.
+    void StartCalculating();
+    void ResetMainPageBasicField();
+    // On the user-interface thread. A health above 100 or not a number keeps the previous brush.
+    void SetPhysicalPer(double value);
+    // Starts the time-since-last-charge job on the pool and returns at once.
+    void Init_TimeSinceLastCharge();
+
+    // The latest reading; null before the first visit.
+    std::shared_ptr<const Shared::Models::BatteryReportItem> batteryReportItem() const;
+    void SetbatteryReportItem(std::shared_ptr<const Shared::Models::BatteryReportItem> value);
+    // The battery service's samples of today and the six days before, newest first: the service
+    // is read again at each call, so later saves are seen; empty before the first visit.
+    Models::Battery::BatteryItemList BatteryItemsDescByDate() const;
+
+    // Shown values; set them on the user-interface thread. Each notifies on a change only.
+    bool IsMobileAdControlVisible() const { return _IsMobileAdControlVisible; }
+    bool IsDesktopAdControlVisible() const { return _IsDesktopAdControlVisible; }
+    Platform::DateTime CurrentDateTime() const { return Shown(_CurrentDateTime); }
+    void SetCurrentDateTime(Platform::DateTime value) { SetShown(_CurrentDateTime, value, "CurrentDateTime"); }
+    double BatteryPercent() const { return Shown(_BatteryPercent); }
+    void SetBatteryPercent(double value) { SetShown(_BatteryPercent, value, "BatteryPercent"); }
+    std::string BatteryStatusStr() const { return Shown(_BatteryStatusStr); }
+    void SetBatteryStatusStr(std::string value) { SetShown(_BatteryStatusStr, std::move(value), "BatteryStatusStr"); }
+    double BatteryPhyPercent() const { return Shown(_BatteryPhyPercent); }
+    void SetBatteryPhyPercent(double value) { SetShown(_BatteryPhyPercent, value, "BatteryPhyPercent"); }
+    double ChargeRatePercent() const { return Shown(_ChargeRatePercent); }
+    void SetChargeRatePercent(double value) { SetShown(_ChargeRatePercent, value, "ChargeRatePercent"); }
+    double RemainingTimeInMinutes() const { return Shown(_RemainingTimeInMinutes); }
+    void SetRemainingTimeInMinutes(double value) { SetShown(_RemainingTimeInMinutes, value, "RemainingTimeInMinutes"); }
+    double CR_RemainingTimeInMinutes() const { return Shown(_CR_RemainingTimeInMinutes); }
+    void SetCR_RemainingTimeInMinutes(double value)
+    {
+        SetShown(_CR_RemainingTimeInMinutes, value, "CR_RemainingTimeInMinutes");
+    }
+    double TimeSinceLastCharge() const { return Shown(_TimeSinceLastCharge); }
+    void SetTimeSinceLastCharge(double value) { SetShown(_TimeSinceLastCharge, value, "TimeSinceLastCharge"); }
+    std::string BattPhyPerBrush() const { return Shown(_BattPhyPerBrush); }
+    void SetBattPhyPerBrush(std::string value) { SetShown(_BattPhyPerBrush, std::move(value), "BattPhyPerBrush"); }
+    std::int32_t DesignCapacityInMilliwattHours() const { return Shown(_DesignCapacityInMilliwattHours); }
+    void SetDesignCapacityInMilliwattHours(std::int32_t value)
+    {
+        SetShown(_DesignCapacityInMilliwattHours, value, "DesignCapacityInMilliwattHours");
+    }
+    std::int32_t FullChargeCapacityInMilliwattHours() const { return Shown(_FullChargeCapacityInMilliwattHours); }
+    void SetFullChargeCapacityInMilliwattHours(std::int32_t value)
+    {
+        SetShown(_FullChargeCapacityInMilliwattHours, value, "FullChargeCapacityInMilliwattHours");
+    }
+    std::int32_t RemainingCapacityInMilliwattHours() const { return Shown(_RemainingCapacityInMilliwattHours); }
+    void SetRemainingCapacityInMilliwattHours(std::int32_t value)
+    {
+        SetShown(_RemainingCapacityInMilliwattHours, value, "RemainingCapacityInMilliwattHours");
+    }
+    std::int32_t ChargeRateInMilliwatts() const { return Shown(_ChargeRateInMilliwatts); }
+    void SetChargeRateInMilliwatts(std::int32_t value)
+    {
+        SetShown(_ChargeRateInMilliwatts, value, "ChargeRateInMilliwatts");
+    }
+
+    const Framework::Mvvm::PropertyTable& Bindings() const override;
+
+private:
+    using Reading = std::shared_ptr<const Shared::Models::BatteryReportItem>;
+
+    void AddBatteryReportHandler();
+    void RemoveBatteryReportHandler();
+    void AggregateBatteryOnReportUpdated(const std::weak_ptr<Platform::Power::Battery>& sender);
+    bool IsReset(const Shared::Models::BatteryReportItem& r) const;
+    void Calculate(const Shared::Models::BatteryReportItem& r);
+
+    // Runs the action on the user-interface thread and waits for it (at once when already there).
+    void Publish(const std::function<void()>& action) const;
+    void StartJob(std::function<void()> job);
+
+    Services::BatteryService::BatteryService& BatteryService() const;
+    std::shared_ptr<Platform::Power::Battery> AggregateBattery() const;
+    std::shared_ptr<Platform::Power::PowerManager> PowerManager() const;
+
+    template <class T>
+    T Shown(const T& field) const
+    {
+        std::lock_guard lock(shownMutex_);
+        return field;
+    }
+    template <class T>
+    void SetShown(T& field, T value, const char* name)
+    {
+        {
+            std::lock_guard lock(shownMutex_);
+            // Not-a-number (no estimate) coming again is no change.
+            if constexpr (std::is_floating_point_v<T>) {
+                if (field == value || (field != field && value != value)) {
+                    return;
+                }
+            } else if (field == value) {
+                return;
+            }
+            field = std::move(value);
+        }
+        RaisePropertyChanged(name);
+    }
+
+    // Null: looked up when used.
+    Services::BatteryService::BatteryService* batteryService_ = nullptr;
+    std::shared_ptr<Platform::Power::Battery> battery_;
+    std::shared_ptr<Platform::Power::PowerManager> powerManager_;
+    Framework::IDispatcher* dispatcher_ = nullptr;
+    Framework::ThreadPool* pool_ = nullptr;
+
+    // The service's list is read only once a visit has taken it.
+    std::atomic<bool> hasVisited_{false};
+
+    // The report subscription, on the user-interface thread only.
+    std::shared_ptr<Platform::Power::Battery> subscribedBattery_;
+    Platform::EventToken reportToken_ = 0;
+
+    mutable std::mutex shownMutex_;
+    bool _IsMobileAdControlVisible = false;
+    bool _IsDesktopAdControlVisible = false;
+    Platform::DateTime _CurrentDateTime;
+    Reading _batteryReportItem;
+    double _BatteryPercent = 0;
+    std::string _BatteryStatusStr;
+    double _BatteryPhyPercent = 0;
+    double _ChargeRatePercent = 0;
+    double _RemainingTimeInMinutes = 0;
+    double _CR_RemainingTimeInMinutes = 0;
+    double _TimeSinceLastCharge = 0;
+    std::string _BattPhyPerBrush;
+    std::int32_t _DesignCapacityInMilliwattHours = 0;
+    std::int32_t _FullChargeCapacityInMilliwattHours = 0;
+    std::int32_t _RemainingCapacityInMilliwattHours = 0;
+    std::int32_t _ChargeRateInMilliwatts = 0;
+};
+
+} // namespace Zandrell::ViewModels::AppPage
