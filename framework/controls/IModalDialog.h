@@ -6,8 +6,9 @@
 
 namespace Framework::Controls {
 
-// A window's root that shows its modal content over its content while modal.
-class IModalDialog : public IFrameworkElement {
+// A window's root that shows its modal content over its content while modal. The element base
+// is virtual, so that an implementation may also derive from its own element class.
+class IModalDialog : public virtual IFrameworkElement {
 public:
     virtual std::shared_ptr<IFrameworkElement> Content() const = 0;
     virtual void SetContent(std::shared_ptr<IFrameworkElement> content) = 0;

@@ -1,6 +1,7 @@
 #include "framework/startup/Bootstrapper.h"
 
 #include <atomic>
+#include <stdexcept>
 
 namespace Framework::Startup {
 
@@ -34,6 +35,22 @@ Navigation::INavigationService& Bootstrapper::NavigationServiceFactory(BackButto
         navigationService_ = &created;
     }
     return created;
+}
+
+void Bootstrapper::UpdateShellBackButton()
+{
+    if (host_ != nullptr) {
+        host_->UpdateShellBackButton(showShellBackButton_);
+    }
+}
+
+Navigation::INavigationService& Bootstrapper::CreateNavigationService(BackButton backButton,
+                                                                      ExistingContent existingContent)
+{
+    if (host_ == nullptr) {
+        throw std::logic_error("No host runs the bootstrapper, so it has no window to make a frame in");
+    }
+    return host_->CreateNavigationService(backButton, existingContent, cacheMaxDuration_);
 }
 
 Task<void> Bootstrapper::OnInitializeAsync(const ActivatedEventArgs& /*args*/)

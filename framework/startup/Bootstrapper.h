@@ -1,11 +1,13 @@
 #pragma once
 
 #include "framework/async/Task.h"
+#include "framework/controls/ApplicationTheme.h"
 #include "framework/controls/IFrameworkElement.h"
 #include "framework/navigation/INavigationService.h"
 #include "framework/startup/ActivatedEventArgs.h"
 #include "framework/startup/BackButton.h"
 #include "framework/startup/ExistingContent.h"
+#include "framework/startup/IBootstrapperHost.h"
 #include "framework/startup/SplashScreen.h"
 #include "framework/startup/StartKind.h"
 #include "platform/foundation/TimeSpan.h"
@@ -18,7 +20,8 @@ namespace Framework::Startup {
 
 // The application object's base: it shows the splash while the application starts, then calls
 // OnInitializeAsync and OnStartAsync. The window, the back button and the navigation services
-// belong to the implementation (the Qt one, or a test's). Used on the user-interface thread.
+// belong to the host that runs it (the Qt one), or to a derived class that overrides the two
+// operations (a test's). Used on the user-interface thread.
 class Bootstrapper {
 public:
     using SplashFactory = std::function<std::shared_ptr<Controls::IFrameworkElement>(const SplashScreen&)>;
@@ -38,10 +41,19 @@ public:
     Platform::TimeSpan CacheMaxDuration() const { return cacheMaxDuration_; }
     void SetCacheMaxDuration(Platform::TimeSpan duration) { cacheMaxDuration_ = duration; }
 
-    // Whether the shell shows a back button; UpdateShellBackButton applies it.
+    // Whether the shell shows a back button; UpdateShellBackButton applies it through the
+    // host, and does nothing without one.
     bool ShowShellBackButton() const { return showShellBackButton_; }
     void SetShowShellBackButton(bool show) { showShellBackButton_ = show; }
-    virtual void UpdateShellBackButton() = 0;
+    virtual void UpdateShellBackButton();
+
+    // The theme of elements that ask for none; the host reads it when it starts.
+    Controls::ApplicationTheme RequestedTheme() const { return requestedTheme_; }
+    void SetRequestedTheme(Controls::ApplicationTheme theme) { requestedTheme_ = theme; }
+
+    // Null when none runs this bootstrapper; the host sets itself while it runs it.
+    IBootstrapperHost* Host() const { return host_; }
+    void SetHost(IBootstrapperHost* host) { host_ = host; }
 
     // A new navigation service for a frame of the window, kept by the bootstrapper for its
     // lifetime. The first one made is the bootstrapper's NavigationService.
@@ -56,13 +68,16 @@ public:
 protected:
     Bootstrapper();
 
+    // Asks the host; throws std::logic_error without one.
     virtual Navigation::INavigationService& CreateNavigationService(BackButton backButton,
-                                                                     ExistingContent existingContent) = 0;
+                                                                     ExistingContent existingContent);
 
 private:
     SplashFactory splashFactory_;
     Platform::TimeSpan cacheMaxDuration_ = Platform::TimeSpan::MaxValue();
     bool showShellBackButton_ = true;
+    Controls::ApplicationTheme requestedTheme_ = Controls::ApplicationTheme::Light;
+    IBootstrapperHost* host_ = nullptr;
     Navigation::INavigationService* navigationService_ = nullptr;
 };
 

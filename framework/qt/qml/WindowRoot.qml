@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+
+// The window's own layers: a bar with the back button, the content, the message dialogs and
+// the splash, each over the one before.
+Item {
+    id: root
+
+    property bool backButtonVisible: false
+    property bool backButtonEnabled: true
+    signal backRequested()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.isDark ? "#000000" : "#ffffff"
+    }
+
+    Item {
+        id: backBar
+        objectName: "BackBar"
+        anchors { top: parent.top; left: parent.left; right: parent.right }
+        height: root.backButtonVisible ? 40 : 0
+        visible: root.backButtonVisible
+
+        Button {
+            objectName: "BackButton"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 4 }
+            text: "\u2190"
+            flat: true
+            enabled: root.backButtonEnabled
+            onClicked: root.backRequested()
+        }
+    }
+
+    Item {
+        objectName: "ContentLayer"
+        anchors { top: backBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+    }
+
+    Item {
+        objectName: "DialogLayer"
+        anchors.fill: parent
+    }
+
+    Item {
+        objectName: "SplashLayer"
+        anchors.fill: parent
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Back]
+        enabled: root.backButtonEnabled
+        onActivated: root.backRequested()
+    }
+}
