@@ -103,11 +103,7 @@ MainPageViewModel::MainPageViewModel(Services::BatteryService::BatteryService& b
                                      Framework::IDispatcher& dispatcher, Framework::ThreadPool& pool)
     : MainPageViewModel()
 {
-    batteryService_ = &batteryService;
-    battery_ = std::move(battery);
-    powerManager_ = std::move(powerManager);
-    dispatcher_ = &dispatcher;
-    pool_ = &pool;
+    services_.Use(batteryService, std::move(battery), std::move(powerManager), dispatcher, pool);
 }
 
 MainPageViewModel::~MainPageViewModel()
@@ -513,46 +509,27 @@ void MainPageViewModel::SetIsAppVerUpdated(bool value)
 
 void MainPageViewModel::Publish(const std::function<void()>& action) const
 {
-    if (dispatcher_ != nullptr) {
-        Framework::DispatcherWrapper(*dispatcher_).RunAndWait(action);
-        return;
-    }
-    const Framework::Controls::IWindowWrapper* window = Framework::Controls::IWindowWrapper::Current();
-    if (window == nullptr) {
-        window = Framework::Controls::IWindowWrapper::Default();
-    }
-    if (window != nullptr) {
-        window->Dispatcher().RunAndWait(action);
-        return;
-    }
-    // No window yet: nothing is bound, so there is no thread to publish on.
-    action();
+    services_.Publish(action);
 }
 
 void MainPageViewModel::StartJob(std::function<void()> job)
 {
-    (pool_ != nullptr ? *pool_ : Framework::ThreadPool::Default()).Post(std::move(job));
+    services_.StartJob(std::move(job));
 }
 
 Services::BatteryService::BatteryService& MainPageViewModel::BatteryService() const
 {
-    if (batteryService_ != nullptr) {
-        return *batteryService_;
-    }
-    if (App::Locator == nullptr) {
-        throw std::logic_error("the main page needs the locator's battery service");
-    }
-    return App::Locator->BatteryService();
+    return services_.BatteryService();
 }
 
 std::shared_ptr<Platform::Power::Battery> MainPageViewModel::AggregateBattery() const
 {
-    return battery_ ? battery_ : Platform::Power::Battery::AggregateBattery();
+    return services_.AggregateBattery();
 }
 
 std::shared_ptr<Platform::Power::PowerManager> MainPageViewModel::PowerManager() const
 {
-    return powerManager_ ? powerManager_ : Platform::Power::PowerManager::Current();
+    return services_.PowerManager();
 }
 
 // ---- Bindings ----

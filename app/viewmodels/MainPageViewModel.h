@@ -7,6 +7,7 @@
 #include "app/commands/PageViews/MainPage/ToggleSettingsCardCommand.h"
 #include "app/models/Battery/BatteryItemList.h"
 #include "app/mvvm/ViewModelBase.h"
+#include "app/viewmodels/PageServices.h"
 #include "framework/async/Task.h"
 #include "framework/async/ThreadPool.h"
 #include "framework/mvvm/PropertyTable.h"
@@ -232,11 +233,7 @@ private:
     Services::SettingsServices::SettingsService& _settings;
 
     // Null: looked up when used.
-    Services::BatteryService::BatteryService* batteryService_ = nullptr;
-    std::shared_ptr<Platform::Power::Battery> battery_;
-    std::shared_ptr<Platform::Power::PowerManager> powerManager_;
-    Framework::IDispatcher* dispatcher_ = nullptr;
-    Framework::ThreadPool* pool_ = nullptr;
+    PageServices services_;
 
     std::atomic<bool> _IsMainPageViewStart{false};
 

@@ -72,10 +72,7 @@ StatisticsPageViewModel::StatisticsPageViewModel(Services::BatteryService::Batte
                                                  Framework::IDispatcher& dispatcher, Framework::ThreadPool& pool)
     : StatisticsPageViewModel()
 {
-    batteryService_ = &batteryService;
-    battery_ = std::move(battery);
-    dispatcher_ = &dispatcher;
-    pool_ = &pool;
+    services_.Use(batteryService, std::move(battery), nullptr, dispatcher, pool);
 }
 
 // ---- Navigation ----
@@ -250,41 +247,22 @@ void StatisticsPageViewModel::PublishFor(std::uint64_t choice, const std::functi
 
 void StatisticsPageViewModel::Publish(const std::function<void()>& action) const
 {
-    if (dispatcher_ != nullptr) {
-        Framework::DispatcherWrapper(*dispatcher_).RunAndWait(action);
-        return;
-    }
-    const Framework::Controls::IWindowWrapper* window = Framework::Controls::IWindowWrapper::Current();
-    if (window == nullptr) {
-        window = Framework::Controls::IWindowWrapper::Default();
-    }
-    if (window != nullptr) {
-        window->Dispatcher().RunAndWait(action);
-        return;
-    }
-    // No window yet: nothing is bound, so there is no thread to publish on.
-    action();
+    services_.Publish(action);
 }
 
 void StatisticsPageViewModel::StartJob(std::function<void()> job)
 {
-    (pool_ != nullptr ? *pool_ : Framework::ThreadPool::Default()).Post(std::move(job));
+    services_.StartJob(std::move(job));
 }
 
 Services::BatteryService::BatteryService& StatisticsPageViewModel::BatteryService() const
 {
-    if (batteryService_ != nullptr) {
-        return *batteryService_;
-    }
-    if (App::Locator == nullptr) {
-        throw std::logic_error("the statistics page needs the locator's battery service");
-    }
-    return App::Locator->BatteryService();
+    return services_.BatteryService();
 }
 
 std::shared_ptr<Platform::Power::Battery> StatisticsPageViewModel::AggregateBattery() const
 {
-    return battery_ ? battery_ : Platform::Power::Battery::AggregateBattery();
+    return services_.AggregateBattery();
 }
 
 // ---- Bindings ----

@@ -4,6 +4,7 @@
 #include "app/models/Battery/BatteryItemList.h"
 #include "app/models/TimeCollection.h"
 #include "app/mvvm/ViewModelBase.h"
+#include "app/viewmodels/PageServices.h"
 #include "framework/async/Task.h"
 #include "framework/async/ThreadPool.h"
 #include "framework/mvvm/PropertyTable.h"
@@ -172,10 +173,7 @@ private:
     Commands::PageViews::StatisticsPage::TimePeriodClickCommand _TimePeriodClickCommand;
 
     // Null: looked up when used.
-    Services::BatteryService::BatteryService* batteryService_ = nullptr;
-    std::shared_ptr<Platform::Power::Battery> battery_;
-    Framework::IDispatcher* dispatcher_ = nullptr;
-    Framework::ThreadPool* pool_ = nullptr;
+    PageServices services_;
 
     // Counts the choices; changed on the user-interface thread only.
     std::atomic<std::uint64_t> choiceNumber_{0};

@@ -2,6 +2,7 @@
 
 #include "app/models/Battery/BatteryItemList.h"
 #include "app/mvvm/ViewModelBase.h"
+#include "app/viewmodels/PageServices.h"
 #include "framework/async/Task.h"
 #include "framework/async/ThreadPool.h"
 #include "framework/mvvm/PropertyTable.h"
@@ -167,11 +168,7 @@ private:
     }
 
     // Null: looked up when used.
-    Services::BatteryService::BatteryService* batteryService_ = nullptr;
-    std::shared_ptr<Platform::Power::Battery> battery_;
-    std::shared_ptr<Platform::Power::PowerManager> powerManager_;
-    Framework::IDispatcher* dispatcher_ = nullptr;
-    Framework::ThreadPool* pool_ = nullptr;
+    PageServices services_;
 
     // The service's list is read only once a visit has taken it.
     std::atomic<bool> hasVisited_{false};
