@@ -22,4 +22,9 @@ AppPage::StatisticsPageViewModel& ViewModelLocator::StatisticsPageViewModel()
     return _StatisticsPageViewModel.Get();
 }
 
+AppPage::GraphPageViewModel& ViewModelLocator::GraphPageViewModel()
+{
+    return _GraphPageViewModel.Get();
+}
+
 } // namespace Zandrell::ViewModels

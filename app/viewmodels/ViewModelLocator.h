@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/BatteryService/BatteryService.h"
+#include "app/viewmodels/GraphPageViewModel.h"
 #include "app/viewmodels/MainPageViewModel.h"
 #include "app/viewmodels/StatisticsPageViewModel.h"
 #include "app/viewmodels/StatusPageViewModel.h"
@@ -28,6 +29,7 @@ public:
     ViewModels::MainPageViewModel& MainPageViewModel();
     AppPage::StatusPageViewModel& StatusPageViewModel();
     AppPage::StatisticsPageViewModel& StatisticsPageViewModel();
+    AppPage::GraphPageViewModel& GraphPageViewModel();
 
 private:
     // Two first reads at the same moment make one object; a constructor that throws leaves the
@@ -50,6 +52,7 @@ private:
     Kept<ViewModels::MainPageViewModel> _MainPageViewModel;
     Kept<AppPage::StatusPageViewModel> _StatusPageViewModel;
     Kept<AppPage::StatisticsPageViewModel> _StatisticsPageViewModel;
+    Kept<AppPage::GraphPageViewModel> _GraphPageViewModel;
 };
 
 } // namespace Zandrell::ViewModels
