@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/models/Battery/BatteryItem.h"
 #include "app/services/BatteryService/BatteryService.h"
+#include "app/viewmodels/PeriodButtonBrushes.h"
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
 #include "shared/StringsConstant.h"
@@ -22,10 +23,10 @@ using Models::Battery::BatteryItemPtr;
 using Platform::DateTime;
 using Shared::StringsConstant;
 
-constexpr const char* ChosenBackground = "Acent_Brush";
-constexpr const char* ChosenForeground = "White_Brush";
-constexpr const char* OtherBackground = "Acent_BrushTrans";
-constexpr const char* OtherForeground = "Acent_Brush";
+constexpr const char* ChosenBackground = PeriodButtonBrushes::ChosenBackground;
+constexpr const char* ChosenForeground = PeriodButtonBrushes::ChosenForeground;
+constexpr const char* OtherBackground = PeriodButtonBrushes::OtherBackground;
+constexpr const char* OtherForeground = PeriodButtonBrushes::OtherForeground;
 constexpr std::int32_t SlotsPerDay = 144;
 
 // The hour of one label and how many days before today its day is.

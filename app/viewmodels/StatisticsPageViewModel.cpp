@@ -1,3 +1,4 @@
+#include "app/viewmodels/PeriodButtonBrushes.h"
 #include "app/viewmodels/StatisticsPageViewModel.h"
 
 #include "app/App.h"
@@ -29,10 +30,10 @@ using Platform::DateTime;
 using Services::GlobalService;
 using Shared::StringsConstant;
 
-constexpr const char* ChosenBackground = "Acent_Brush";
-constexpr const char* ChosenForeground = "White_Brush";
-constexpr const char* OtherBackground = "Acent_BrushTrans";
-constexpr const char* OtherForeground = "Acent_Brush";
+constexpr const char* ChosenBackground = PeriodButtonBrushes::ChosenBackground;
+constexpr const char* ChosenForeground = PeriodButtonBrushes::ChosenForeground;
+constexpr const char* OtherBackground = PeriodButtonBrushes::OtherBackground;
+constexpr const char* OtherForeground = PeriodButtonBrushes::OtherForeground;
 constexpr int WeekDaysBeforeToday = 6;
 // A total of this many minutes or fewer is too little to share out.
 constexpr double MinTotalMinutes = 10;
