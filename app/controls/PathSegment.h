@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/controls/ArcSegment.h"
+#include "app/controls/LineSegment.h"
+
+#include <variant>
+
+namespace Zandrell::Controls {
+
+using PathSegment = std::variant<ArcSegment, LineSegment>;
+
+} // namespace Zandrell::Controls
