@@ -1,6 +1,7 @@
 #include "QuickTestApplication.h"
 
 #include "app/controls/qt/AreaGraphItem.h"
+#include "app/controls/qt/RingSegmentItem.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -15,6 +16,7 @@ QGuiApplication& QuickTestApplication::Instance()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         auto* app = new QGuiApplication(argc, argv);
         Zandrell::Controls::Quick::AreaGraphItem::RegisterQmlType();
+        Zandrell::Controls::Quick::RingSegmentItem::RegisterQmlType();
         return app;
     }();
     return *application;
