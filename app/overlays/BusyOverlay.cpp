@@ -63,6 +63,9 @@ void BusyOverlay::SetBusy(bool busy, const std::string& text)
                 throw std::logic_error("No busy overlay can be made");
             }
             overlay = factory();
+            if (overlay == nullptr) {
+                throw std::logic_error("The busy overlay's factory made none");
+            }
             dialog->SetModalContent(overlay);
         }
         overlay->SetIsBusy(busy);

@@ -26,6 +26,7 @@ Package Package::FromBuildConfiguration()
     package.FeedbackEmail = Config::FeedbackEmail;
     package.PaidEditionUri = Config::PaidEditionUri;
     package.WebLink = Config::WebLink;
+    package.UpdateNotesSignature = Config::UpdateNotesSignature;
     return package;
 }
 

@@ -33,6 +33,7 @@ public:
     std::string FeedbackEmail;
     std::string PaidEditionUri;
     std::string WebLink;
+    std::string UpdateNotesSignature;
 
     static const Package& Current();
     static Package FromBuildConfiguration();
