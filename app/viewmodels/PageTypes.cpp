@@ -12,6 +12,9 @@ struct StatisticsPageKey {};
 struct GraphPageKey {};
 struct NotificationsKey {};
 struct AboutPageKey {};
+struct LookAndFeelKey {};
+struct LiveTilesKey {};
+struct LockScreenKey {};
 
 } // namespace
 
@@ -43,6 +46,21 @@ PageType PageTypes::Notifications()
 PageType PageTypes::AboutPage()
 {
     return PageType::Of<AboutPageKey>();
+}
+
+PageType PageTypes::LookAndFeel()
+{
+    return PageType::Of<LookAndFeelKey>();
+}
+
+PageType PageTypes::LiveTiles()
+{
+    return PageType::Of<LiveTilesKey>();
+}
+
+PageType PageTypes::LockScreen()
+{
+    return PageType::Of<LockScreenKey>();
 }
 
 } // namespace Zandrell::ViewModels

@@ -19,6 +19,10 @@ public:
     // The alert settings page.
     static Framework::Navigation::PageType Notifications();
     static Framework::Navigation::PageType AboutPage();
+    // The other settings sub-pages: theme, live-tile style, badge and lock screen.
+    static Framework::Navigation::PageType LookAndFeel();
+    static Framework::Navigation::PageType LiveTiles();
+    static Framework::Navigation::PageType LockScreen();
 };
 
 } // namespace Zandrell::ViewModels

@@ -27,4 +27,9 @@ AppPage::GraphPageViewModel& ViewModelLocator::GraphPageViewModel()
     return _GraphPageViewModel.Get();
 }
 
+ViewModels::BusyViewModel& ViewModelLocator::BusyViewModel()
+{
+    return _BusyViewModel.Get();
+}
+
 } // namespace Zandrell::ViewModels

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/BatteryService/BatteryService.h"
+#include "app/viewmodels/BusyViewModel.h"
 #include "app/viewmodels/GraphPageViewModel.h"
 #include "app/viewmodels/MainPageViewModel.h"
 #include "app/viewmodels/StatisticsPageViewModel.h"
@@ -30,6 +31,7 @@ public:
     AppPage::StatusPageViewModel& StatusPageViewModel();
     AppPage::StatisticsPageViewModel& StatisticsPageViewModel();
     AppPage::GraphPageViewModel& GraphPageViewModel();
+    ViewModels::BusyViewModel& BusyViewModel();
 
 private:
     // Two first reads at the same moment make one object; a constructor that throws leaves the
@@ -53,6 +55,7 @@ private:
     Kept<AppPage::StatusPageViewModel> _StatusPageViewModel;
     Kept<AppPage::StatisticsPageViewModel> _StatisticsPageViewModel;
     Kept<AppPage::GraphPageViewModel> _GraphPageViewModel;
+    Kept<ViewModels::BusyViewModel> _BusyViewModel;
 };
 
 } // namespace Zandrell::ViewModels

@@ -1,0 +1,34 @@
+#include "app/viewmodels/LiveTilesPartViewModel.h"
+
+#include "app/services/SettingsServices/SettingsService.h"
+#include "framework/mvvm/PropertyTableBuilder.h"
+
+namespace Zandrell::ViewModels {
+
+using Services::SettingsServices::SettingsService;
+using Shared::Models::LiveTileConfig;
+
+LiveTilesPartViewModel::LiveTilesPartViewModel() : _settings(&SettingsService::Instance()) {}
+
+LiveTileConfig LiveTilesPartViewModel::CurrentLiveTile() const
+{
+    return _settings->AppLiveTile();
+}
+
+void LiveTilesPartViewModel::SetCurrentLiveTile(LiveTileConfig value)
+{
+    _settings->SetAppLiveTile(value);
+    RaisePropertyChanged("CurrentLiveTile");
+}
+
+const Framework::Mvvm::PropertyTable& LiveTilesPartViewModel::Bindings() const
+{
+    using VM = LiveTilesPartViewModel;
+    static const Framework::Mvvm::PropertyTable table =
+        Framework::Mvvm::PropertyTableBuilder<VM>()
+            .Property("CurrentLiveTile", &VM::CurrentLiveTile, &VM::SetCurrentLiveTile)
+            .Build();
+    return table;
+}
+
+} // namespace Zandrell::ViewModels

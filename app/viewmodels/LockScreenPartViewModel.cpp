@@ -1,0 +1,33 @@
+#include "app/viewmodels/LockScreenPartViewModel.h"
+
+#include "app/services/SettingsServices/SettingsService.h"
+#include "framework/mvvm/PropertyTableBuilder.h"
+
+namespace Zandrell::ViewModels {
+
+using Services::SettingsServices::SettingsService;
+
+LockScreenPartViewModel::LockScreenPartViewModel() : _settings(&SettingsService::Instance()) {}
+
+bool LockScreenPartViewModel::IsBadgeNotificationOn() const
+{
+    return _settings->SS_IsBadgeNotificationOn();
+}
+
+void LockScreenPartViewModel::SetIsBadgeNotificationOn(bool value)
+{
+    _settings->SetSS_IsBadgeNotificationOn(value);
+    RaisePropertyChanged("IsBadgeNotificationOn");
+}
+
+const Framework::Mvvm::PropertyTable& LockScreenPartViewModel::Bindings() const
+{
+    using VM = LockScreenPartViewModel;
+    static const Framework::Mvvm::PropertyTable table =
+        Framework::Mvvm::PropertyTableBuilder<VM>()
+            .Property("IsBadgeNotificationOn", &VM::IsBadgeNotificationOn, &VM::SetIsBadgeNotificationOn)
+            .Build();
+    return table;
+}
+
+} // namespace Zandrell::ViewModels

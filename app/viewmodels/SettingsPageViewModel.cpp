@@ -1,0 +1,32 @@
+#include "app/viewmodels/SettingsPageViewModel.h"
+
+#include "framework/mvvm/PropertyTableBuilder.h"
+
+namespace Zandrell::ViewModels {
+
+SettingsPageViewModel::SettingsPageViewModel()
+    : _SettingsPartViewModel(std::make_shared<ViewModels::SettingsPartViewModel>()),
+      _LiveTilesPartViewModel(std::make_shared<ViewModels::LiveTilesPartViewModel>()),
+      _LookAndFeelPartViewModel(std::make_shared<ViewModels::LookAndFeelPartViewModel>()),
+      _NotificationsPartViewModel(std::make_shared<ViewModels::NotificationsPartViewModel>()),
+      _LockScreenPartViewModel(std::make_shared<ViewModels::LockScreenPartViewModel>()),
+      _AboutPartViewModel(std::make_shared<ViewModels::AboutPartViewModel>())
+{
+}
+
+const Framework::Mvvm::PropertyTable& SettingsPageViewModel::Bindings() const
+{
+    using VM = SettingsPageViewModel;
+    static const Framework::Mvvm::PropertyTable table =
+        Framework::Mvvm::PropertyTableBuilder<VM>()
+            .Property("SettingsPartViewModel", &VM::SettingsPartViewModel)
+            .Property("LiveTilesPartViewModel", &VM::LiveTilesPartViewModel)
+            .Property("LookAndFeelPartViewModel", &VM::LookAndFeelPartViewModel)
+            .Property("NotificationsPartViewModel", &VM::NotificationsPartViewModel)
+            .Property("LockScreenPartViewModel", &VM::LockScreenPartViewModel)
+            .Property("AboutPartViewModel", &VM::AboutPartViewModel)
+            .Build();
+    return table;
+}
+
+} // namespace Zandrell::ViewModels
