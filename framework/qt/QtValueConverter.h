@@ -87,6 +87,20 @@ public:
         });
     }
 
+    // A boxed reference reaches QML as it is, a QVariant holding std::shared_ptr<const T>, for
+    // items of C++ that take it so (a list that a drawing control holds by identity).
+    template <class T>
+    static void RegisterOpaque()
+    {
+        AddReferenceAdapter(typeid(T), [](const Platform::Object& value, QObject* /*owner*/) -> std::optional<QVariant> {
+            std::shared_ptr<const T> target = value.AsReference<T>();
+            if (!target) {
+                return std::nullopt;
+            }
+            return QVariant::fromValue(std::move(target));
+        });
+    }
+
 private:
     using ReferenceAdapter = std::function<std::optional<QVariant>(const Platform::Object&, QObject*)>;
     struct Registry;

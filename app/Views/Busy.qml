@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Over the pages while the window is modal: the busy text, or the update notes when there is
+// no text.
+Rectangle {
+    id: root
+    objectName: "BusyRoot"
+
+    property string busyText: ""
+    property bool isBusy: false
+    readonly property bool showsNotes: busyText === ""
+
+    color: Theme.isDark ? "#cc000000" : "#ccffffff"
+
+    // Takes the clicks meant for what lies beneath.
+    MouseArea { anchors.fill: parent; hoverEnabled: true }
+
+    StateGroup {
+        objectName: "AdaptiveVisualStateGroup"
+        states: [
+            State { objectName: "VisualStateNarrow"; when: root.width < 548 },
+            State { objectName: "VisualStateNormal"; when: root.width >= 548 && root.width < 900 },
+            State { objectName: "VisualStateNormalWide"; when: root.width >= 900 && root.width < 1200 },
+            State { objectName: "VisualStateWide"; when: root.width >= 1200 }
+        ]
+    }
+
+    ParallelAnimation {
+        objectName: "SB_StartingAnime"
+        NumberAnimation { target: content; property: "opacity"; to: 1; duration: 350; easing.type: Easing.OutCubic }
+        NumberAnimation { target: contentTranslate; property: "y"; to: 0; duration: 450; easing.type: Easing.OutCubic }
+    }
+
+    Item {
+        id: content
+        objectName: "MainContentGrid"
+        anchors.centerIn: parent
+        width: Math.min(root.width - 32, 560)
+        height: root.showsNotes ? notes.implicitHeight + 48 : busyPanel.implicitHeight + 48
+        transform: Translate { id: contentTranslate; objectName: "MainContentGridTranslateY" }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 6
+            color: Theme.isDark ? "#1f1f1f" : "#f4f4f4"
+            border.color: Resources.brush("Acent_Brush")
+        }
+
+        ColumnLayout {
+            id: busyPanel
+            objectName: "BusyPanel"
+            visible: !root.showsNotes
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 24 }
+            spacing: 16
+            BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: root.isBusy && !root.showsNotes }
+            Label {
+                objectName: "BusyTextBlock"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: root.busyText
+                color: Theme.isDark ? "white" : "black"
+                font.pixelSize: 18
+            }
+        }
+
+        ColumnLayout {
+            id: notes
+            objectName: "UpdateNotes"
+            visible: root.showsNotes
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+            spacing: 10
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: DataContext.MainTitleStr
+                font.pixelSize: 22
+                font.bold: true
+                color: Resources.brush("Acent_Brush")
+            }
+            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: DataContext.GreetignStr; color: Theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: DataContext.UpdateSubjectStr; color: Theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: DataContext.Content1Str; color: Theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: DataContext.EndCommentStr; color: Theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; text: DataContext.MsgEndStr; color: Theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; text: DataContext.MyName; font.italic: true; color: Theme.isDark ? "white" : "black" }
+            Button {
+                objectName: "CloseNotesButton"
+                Layout.alignment: Qt.AlignRight
+                text: "Close"
+                onClicked: DataContext.CloseBusyCommand.execute(null)
+            }
+        }
+    }
+}

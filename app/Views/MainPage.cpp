@@ -1,0 +1,140 @@
+#include "app/Views/MainPage.h"
+
+#include "app/Views/Storyboard.h"
+#include "app/controls/qt/AreaGraphItem.h"
+#include "app/messages/ChargingDischargingAnimationMessage.h"
+#include "app/overlays/BusyOverlay.h"
+#include "app/viewmodels/MainPageViewModel.h"
+#include "framework/async/Delay.h"
+#include "framework/controls/IWindowWrapper.h"
+#include "framework/mvvm/Messenger.h"
+#include "framework/navigation/NavigationCacheMode.h"
+
+#include <chrono>
+#include <utility>
+
+namespace Zandrell::Views {
+
+MainPage::MainPage(ViewModels::MainPageViewModel& viewModel)
+    : QtPage("ms-appx:///Views/MainPage.xaml", &viewModel), viewModel_(viewModel)
+{
+    ConnectNamed({{"SB_StartingAnime", SB_StartingAnime},
+                  {"SB_ChargDisAmine", SB_ChargDisAmine},
+                  {"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
+                  {"VisualStateNarrow", VisualStateNarrow},
+                  {"VisualStateNormal", VisualStateNormal},
+                  {"VisualStateNormalWide", VisualStateNormalWide},
+                  {"VisualStateWide", VisualStateWide},
+                  {"DesktopAdControl", DesktopAdControl},
+                  {"PhoneAdControl", PhoneAdControl},
+                  {"RadialBatteryGrid", RadialBatteryGrid},
+                  {"CurrentStatusGrid", CurrentStatusGrid},
+                  {"StatisticsGrid", StatisticsGrid},
+                  {"GraphGrid", GraphGrid},
+                  {"CommonSettingGrid", CommonSettingGrid},
+                  {"CommonSettingGridTranslateY", CommonSettingGridTranslateY},
+                  {"ToggleSettingCardContentGrid", ToggleSettingCardContentGrid},
+                  {"ToggleSettingCardBtn", ToggleSettingCardBtn},
+                  {"GraphGridTranslateY", GraphGridTranslateY},
+                  {"AreaGraphRootGrid", AreaGraphRootGrid},
+                  {"AreaGraphControl", AreaGraphControl},
+                  {"StatisticsGridTranslateY", StatisticsGridTranslateY},
+                  {"CurrentStatusGridTranslateY", CurrentStatusGridTranslateY},
+                  {"RadialBatteryGridTranslateY", RadialBatteryGridTranslateY}});
+    InitializeUI();
+    Loaded().Add([this] { MainPage_Loaded(); });
+    QObject::connect(AreaGraphRootGrid, &QQuickItem::widthChanged, AreaGraphRootGrid,
+                     [this] { AreaGraphControl->SetAreaWidth(AreaGraphRootGrid->width()); });
+    Framework::Mvvm::Messenger::Default().Register<Messages::ChargingDischargingAnimationMessage>(
+        this, [](const Messages::ChargingDischargingAnimationMessage&) { CheckChargeDischargeAnime(); });
+    SetNavigationCacheMode(Framework::Navigation::NavigationCacheMode::Enabled);
+}
+
+MainPage::~MainPage()
+{
+    *alive_ = false;
+    Framework::Mvvm::Messenger::Default().Unregister<Messages::ChargingDischargingAnimationMessage>(this);
+}
+
+std::vector<QObject*> MainPage::ConnectedElements() const
+{
+    return {SB_StartingAnime,
+            SB_ChargDisAmine,
+            AdaptiveVisualStateGroup,
+            VisualStateNarrow,
+            VisualStateNormal,
+            VisualStateNormalWide,
+            VisualStateWide,
+            DesktopAdControl,
+            PhoneAdControl,
+            RadialBatteryGrid,
+            CurrentStatusGrid,
+            StatisticsGrid,
+            GraphGrid,
+            CommonSettingGrid,
+            CommonSettingGridTranslateY,
+            ToggleSettingCardContentGrid,
+            ToggleSettingCardBtn,
+            GraphGridTranslateY,
+            AreaGraphRootGrid,
+            AreaGraphControl,
+            StatisticsGridTranslateY,
+            CurrentStatusGridTranslateY,
+            RadialBatteryGridTranslateY};
+}
+
+void MainPage::InitializeUI()
+{
+    const std::pair<QQuickItem*, QObject*> panels[] = {{RadialBatteryGrid, RadialBatteryGridTranslateY},
+                                                       {CurrentStatusGrid, CurrentStatusGridTranslateY},
+                                                       {StatisticsGrid, StatisticsGridTranslateY},
+                                                       {GraphGrid, GraphGridTranslateY},
+                                                       {CommonSettingGrid, CommonSettingGridTranslateY}};
+    for (const auto& [panel, transform] : panels) {
+        Storyboard::SetOpacity(*panel, 0);
+        Storyboard::SetTranslateY(*transform, 60);
+    }
+}
+
+void MainPage::MainPage_Loaded()
+{
+    // Runs to its end by itself.
+    [[maybe_unused]] const Framework::Task<void> anime = StartAnime();
+}
+
+Framework::Task<void> MainPage::StartAnime()
+{
+    const std::weak_ptr<bool> alive = alive_;
+    Framework::Task<void> waited = Framework::Delay(std::chrono::milliseconds(300));
+    co_await waited;
+    if (alive.expired()) {
+        co_return;
+    }
+    if (!std::exchange(completionHandled_, true)) {
+        Storyboard::OnCompleted(*SB_StartingAnime, Item(), [this] { SB_StartingAnime_Completed(); });
+    }
+    Storyboard::Begin(*SB_StartingAnime);
+}
+
+void MainPage::SB_StartingAnime_Completed()
+{
+    if (viewModel_.IsAppVerUpdated()) {
+        viewModel_.SetIsAppVerUpdated(false);
+        BusyOverlay::SetBusy(true, "");
+    } else {
+        BusyOverlay::SetBusy(false, "");
+    }
+}
+
+void MainPage::CheckChargeDischargeAnime()
+{
+    auto* window = Framework::Controls::IWindowWrapper::Current();
+    if (window == nullptr) {
+        window = Framework::Controls::IWindowWrapper::Default();
+    }
+    if (window != nullptr) {
+        window->Dispatcher().RunAndWait([] {});
+    }
+}
+
+} // namespace Zandrell::Views

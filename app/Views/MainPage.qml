@@ -1,0 +1,321 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zandrell.Controls 1.0
+
+// The home page: the charge, the current status, today's averages, today's graph and the
+// settings card, in panels that flow into as many columns as the width allows.
+Rectangle {
+    id: page
+    objectName: "MainPageRoot"
+    color: Theme.isDark ? "#000000" : "#f2f2f2"
+
+    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property int columns: width >= 1200 ? 3 : width >= 720 ? 2 : 1
+    readonly property real panelWidth: (flow.width - (columns - 1) * flow.spacing) / columns
+
+    function text(converter, value) {
+        const converted = Resources.convert(converter, value)
+        return converted === undefined ? "..." : converted
+    }
+
+    StateGroup {
+        objectName: "AdaptiveVisualStateGroup"
+        states: [
+            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
+            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
+            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
+            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
+        ]
+    }
+
+    // The panels come in one after the other.
+    SequentialAnimation {
+        objectName: "SB_StartingAnime"
+        ParallelAnimation {
+            NumberAnimation { target: radialPanel; property: "opacity"; to: 1; duration: 300 }
+            NumberAnimation { target: radialTranslate; property: "y"; to: 0; duration: 300; easing.type: Easing.OutCubic }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: statusPanel; property: "opacity"; to: 1; duration: 250 }
+            NumberAnimation { target: statusTranslate; property: "y"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: statisticsPanel; property: "opacity"; to: 1; duration: 250 }
+            NumberAnimation { target: statisticsTranslate; property: "y"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: graphPanel; property: "opacity"; to: 1; duration: 250 }
+            NumberAnimation { target: graphTranslate; property: "y"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: settingsPanel; property: "opacity"; to: 1; duration: 250 }
+            NumberAnimation { target: settingsTranslate; property: "y"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+        }
+    }
+
+    // Kept for the charge and discharge animation; nothing starts it.
+    SequentialAnimation { objectName: "SB_ChargDisAmine" }
+
+    // No advertising on this platform: the banners' places stay empty.
+    Item { objectName: "DesktopAdControl"; visible: DataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "PhoneAdControl"; visible: DataContext.IsMobileAdControlVisible; width: 0; height: 0 }
+
+    component Panel: Rectangle {
+        width: page.panelWidth
+        height: 300
+        radius: 4
+        color: page.panelColor
+    }
+
+    component Caption: Label {
+        color: page.subtleColor
+        font.pixelSize: 13
+    }
+
+    component Value: Label {
+        color: page.textColor
+        font.pixelSize: 20
+    }
+
+    component LinkButton: Button {
+        flat: true
+        font.pixelSize: 13
+        palette.buttonText: Resources.brush("Acent_Brush")
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 12
+        contentHeight: flow.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Flow {
+            id: flow
+            width: parent.width
+            spacing: 12
+
+            Panel {
+                id: radialPanel
+                objectName: "RadialBatteryGrid"
+                transform: Translate { id: radialTranslate; objectName: "RadialBatteryGridTranslateY" }
+
+                Item {
+                    id: ring
+                    anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 16 }
+                    width: 200; height: 200
+
+                    RingSegment {
+                        objectName: "ChargeRingTrack"
+                        anchors.centerIn: parent
+                        radius: 100; innerRadius: 84
+                        startAngle: 0; endAngle: 359.9
+                        fill: Theme.isDark ? "#333333" : "#e6e6e6"
+                    }
+                    RingSegment {
+                        objectName: "ChargeRing"
+                        anchors.centerIn: parent
+                        radius: 100; innerRadius: 84
+                        startAngle: 0
+                        endAngle: {
+                            const angle = Resources.convert("PercentToAngleConvertor", DataContext.BatteryPercent)
+                            return angle === undefined ? 0 : Math.min(angle, 359.9)
+                        }
+                        fill: Resources.brush(DataContext.BattCurrPerBrush)
+                    }
+                    Column {
+                        anchors.centerIn: parent
+                        Label {
+                            objectName: "BatteryPercentText"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: page.text("DoubleToPercentStringConvertors", DataContext.BatteryPercent)
+                            color: page.textColor
+                            font.pixelSize: 40
+                        }
+                        Label {
+                            objectName: "BatteryIconText"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: DataContext.BatteryIconText
+                            color: Resources.brush(DataContext.BattCurrPerBrush)
+                            font.pixelSize: 28
+                            font.bold: true
+                        }
+                    }
+                }
+                Label {
+                    objectName: "BatteryStatusText"
+                    anchors { top: ring.bottom; horizontalCenter: parent.horizontalCenter; topMargin: 12 }
+                    text: DataContext.BatteryStatusStr === undefined ? "..." : DataContext.BatteryStatusStr
+                    color: page.textColor
+                    font.pixelSize: 18
+                }
+                Caption {
+                    objectName: "CurrentDateTimeText"
+                    anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 12 }
+                    text: page.text("DateTimeToStringConvertor", DataContext.CurrentDateTime)
+                }
+            }
+
+            Panel {
+                id: statusPanel
+                objectName: "CurrentStatusGrid"
+                transform: Translate { id: statusTranslate; objectName: "CurrentStatusGridTranslateY" }
+
+                GridLayout {
+                    anchors { fill: parent; margins: 16 }
+                    columns: 2
+                    rowSpacing: 10
+                    Caption { text: "Battery health"; Layout.fillWidth: true }
+                    Value {
+                        objectName: "BatteryHealthText"
+                        text: page.text("DoubleToPercentStringConvertors", DataContext.BatteryPhyPercent)
+                        color: Resources.brush(DataContext.BattPhyPerBrush)
+                    }
+                    Caption { text: "Charge rate"; Layout.fillWidth: true }
+                    Value { objectName: "ChargeRateText"; text: page.text("ChargeRateToStringConvertor", DataContext.ChargeRatePercent) }
+                    Caption { text: "Remaining time"; Layout.fillWidth: true }
+                    Value { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", DataContext.RemainingTimeInMinutes) }
+                    Caption { text: "Since last charge"; Layout.fillWidth: true }
+                    Value { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", DataContext.TimeSinceLastCharge) }
+                    LinkButton {
+                        objectName: "StatusPageButton"
+                        Layout.columnSpan: 2
+                        Layout.alignment: Qt.AlignRight
+                        text: "Battery status \u203a"
+                        onClicked: DataContext.GoTo_StatusPage_Command.execute(null)
+                    }
+                }
+            }
+
+            Panel {
+                id: statisticsPanel
+                objectName: "StatisticsGrid"
+                transform: Translate { id: statisticsTranslate; objectName: "StatisticsGridTranslateY" }
+
+                ColumnLayout {
+                    anchors { fill: parent; margins: 16 }
+                    spacing: 8
+                    Label { text: "Today"; color: page.textColor; font.pixelSize: 18 }
+                    Caption { text: "Average charge rate" }
+                    Value { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", DataContext.AvgChargeRatePercent) }
+                    Caption { text: "Average discharge rate" }
+                    Value { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", DataContext.AvgDischargeRatePercent) }
+                    Item { Layout.fillHeight: true }
+                    LinkButton {
+                        objectName: "StatisticsPageButton"
+                        Layout.alignment: Qt.AlignRight
+                        text: "Statistics \u203a"
+                        onClicked: DataContext.GoTo_StatisticsPage_Command.execute(null)
+                    }
+                }
+            }
+
+            Panel {
+                id: graphPanel
+                objectName: "GraphGrid"
+                transform: Translate { id: graphTranslate; objectName: "GraphGridTranslateY" }
+
+                Label {
+                    id: graphTitle
+                    anchors { top: parent.top; left: parent.left; margins: 16 }
+                    text: "Today's charge"
+                    color: page.textColor
+                    font.pixelSize: 18
+                }
+                Item {
+                    objectName: "AreaGraphRootGrid"
+                    anchors { top: graphTitle.bottom; left: parent.left; right: parent.right; bottom: graphLink.top; margins: 12 }
+
+                    AreaGraph {
+                        objectName: "AreaGraphControl"
+                        anchors.top: parent.top
+                        // The control draws down from its top edge; the charge rises from the bottom here.
+                        transform: Scale { yScale: -1; origin.y: parent.height / 2 }
+                        areaHeight: parent.height
+                        rangeFactor: 1
+                        colorBrush: Resources.brush("Acent_Brush")
+                        dataSourceList: DataContext.TodayBatteryItems
+                    }
+                }
+                LinkButton {
+                    id: graphLink
+                    objectName: "GraphPageButton"
+                    anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+                    text: "Graphs \u203a"
+                    onClicked: DataContext.GoTo_GraphPage_Command.execute(null)
+                }
+            }
+
+            Panel {
+                id: settingsPanel
+                objectName: "CommonSettingGrid"
+                height: DataContext.IsSettingCardOpen ? 300 : 64
+                transform: Translate { id: settingsTranslate; objectName: "CommonSettingGridTranslateY" }
+                Behavior on height { NumberAnimation { duration: 200 } }
+                clip: true
+
+                Button {
+                    objectName: "ToggleSettingCardBtn"
+                    anchors { top: parent.top; left: parent.left; right: parent.right; margins: 8 }
+                    flat: true
+                    text: (DataContext.IsSettingCardOpen ? "\u25be " : "\u25b8 ") + "Quick alert settings"
+                    onClicked: DataContext.ToggleSettingsCardCommand.execute(null)
+                }
+
+                GridLayout {
+                    objectName: "ToggleSettingCardContentGrid"
+                    visible: Resources.convert("BooleanToVisibilityConverter", DataContext.IsSettingCardOpen) === 0
+                    anchors { fill: parent; topMargin: 60; leftMargin: 16; rightMargin: 16; bottomMargin: 8 }
+                    columns: 2
+
+                    Switch {
+                        objectName: "BattGrtPercentSwitch"
+                        text: "Charged to"
+                        checked: DataContext.IsBattGrtPerSet
+                        onToggled: DataContext.IsBattGrtPerSet = checked
+                    }
+                    SpinBox {
+                        objectName: "BattGrtPercentValue"
+                        from: 1; to: 100
+                        value: DataContext.BattGrtPercent
+                        onValueModified: DataContext.BattGrtPercent = value
+                    }
+                    Switch {
+                        objectName: "BattLessPercentSwitch"
+                        text: "Discharged to"
+                        checked: DataContext.IsBattLessPerSet
+                        onToggled: DataContext.IsBattLessPerSet = checked
+                    }
+                    SpinBox {
+                        objectName: "BattLessPercentValue"
+                        from: 1; to: 100
+                        value: DataContext.BattLessPercent
+                        onValueModified: DataContext.BattLessPercent = value
+                    }
+                    Switch {
+                        objectName: "BattGrtDisRateSwitch"
+                        text: "Discharge rate over"
+                        checked: DataContext.IsBattGrtDisRateSet
+                        onToggled: DataContext.IsBattGrtDisRateSet = checked
+                    }
+                    SpinBox {
+                        objectName: "BattGrtDisRateValue"
+                        from: 1; to: 100
+                        value: DataContext.BattGrtDisRate
+                        onValueModified: DataContext.BattGrtDisRate = value
+                    }
+                    LinkButton {
+                        objectName: "NotificationPageButton"
+                        Layout.columnSpan: 2
+                        Layout.alignment: Qt.AlignRight
+                        text: "All alerts \u203a"
+                        onClicked: DataContext.GoTo_NotificationPage_Command.execute(null)
+                    }
+                }
+            }
+        }
+    }
+}

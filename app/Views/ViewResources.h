@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/data/IValueConverter.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class QQmlEngine;
+
+namespace Zandrell::Views {
+
+// The application's resources as the markup sees them (the context property "Resources"): the
+// value converters by their resource names and the brushes by their keys. Converters run in
+// the current culture, as bindings do.
+class ViewResources final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ViewResources(QObject* parent = nullptr);
+
+    // Puts the resources into the engine's root context, owned by the engine.
+    static void Install(QQmlEngine& engine);
+
+    // The converted value; undefined, with a warning, for an unknown converter or a failure.
+    Q_INVOKABLE QVariant convert(const QString& converter, const QVariant& value,
+                                 const QVariant& parameter = QVariant()) const;
+    // The brush of that key; transparent for an unknown or empty key, so an unset brush shows
+    // nothing instead of failing the binding.
+    Q_INVOKABLE QColor brush(const QString& key) const;
+    // A file of the package ("Assets/StoreLogo.png" or "ms-appx:///Assets/StoreLogo.png"),
+    // which lies next to the program.
+    Q_INVOKABLE QUrl asset(const QString& path) const;
+
+private:
+    std::map<std::string, std::shared_ptr<Framework::Data::IValueConverter>> converters_;
+    std::map<QString, QColor> brushes_;
+};
+
+} // namespace Zandrell::Views

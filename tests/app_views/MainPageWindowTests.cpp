@@ -1,0 +1,82 @@
+#include "app/App.h"
+#include "app/Views/MainPage.h"
+#include "app/viewmodels/MainPageViewModel.h"
+#include "framework/qt/QtModalDialog.h"
+#include "framework/qt/QtWindow.h"
+#include "platform/foundation/DateTime.h"
+#include "platform/foundation/TimeSpan.h"
+#include "tests/app_views/AppWindowScene.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using AppViewsTests::AppWindowScene;
+
+// The main page's named elements by connection number, 1 to 23.
+const std::vector<std::string> kMainPageElements{
+    "SB_StartingAnime",        "SB_ChargDisAmine",          "AdaptiveVisualStateGroup",     "VisualStateNarrow",
+    "VisualStateNormal",       "VisualStateNormalWide",     "VisualStateWide",              "DesktopAdControl",
+    "PhoneAdControl",          "RadialBatteryGrid",         "CurrentStatusGrid",            "StatisticsGrid",
+    "GraphGrid",               "CommonSettingGrid",         "CommonSettingGridTranslateY",  "ToggleSettingCardContentGrid",
+    "ToggleSettingCardBtn",    "GraphGridTranslateY",       "AreaGraphRootGrid",            "AreaGraphControl",
+    "StatisticsGridTranslateY", "CurrentStatusGridTranslateY", "RadialBatteryGridTranslateY"};
+
+QString TextOf(const Zandrell::Views::MainPage& page, const char* name)
+{
+    const QObject* found = page.Item().findChild<QObject*>(QString::fromUtf8(name));
+    return found == nullptr ? QStringLiteral("<missing>") : found->property("text").toString();
+}
+
+TEST(MainPageWindowTest, OpensWithItsPanelsFilledStoresEachReportAndDrawsToday)
+{
+    // Mid-morning, a few hours into the simulated battery's discharge.
+    AppWindowScene scene(Platform::DateTime(2027, 3, 20, 10, 0, 0, 0, Platform::DateTimeKind::Local));
+    bool ran = scene.Run([](AppWindowScene& s) {
+        auto* page = dynamic_cast<Zandrell::Views::MainPage*>(s.ShownPage());
+        ASSERT_NE(page, nullptr) << "start-up opens the main page";
+
+        const std::vector<QObject*> elements = page->ConnectedElements();
+        ASSERT_EQ(elements.size(), kMainPageElements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            ASSERT_NE(elements[i], nullptr) << kMainPageElements[i];
+            EXPECT_EQ(elements[i]->objectName().toStdString(), kMainPageElements[i]) << "connection " << i + 1;
+        }
+
+        // The first visit runs one cycle at once; the panels come in and the overlay goes.
+        auto& viewModel = s.Locator().MainPageViewModel();
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return AppWindowScene::StoredRows() >= 1; }));
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] {
+            return elements[9]->property("opacity").toDouble() == 1.0 && elements[13]->property("opacity").toDouble() == 1.0;
+        })) << "the entry animation brings every panel in";
+        auto* root = dynamic_cast<Framework::Qt::QtModalDialog*>(s.Host().Window().Content().get());
+        ASSERT_NE(root, nullptr);
+        EXPECT_FALSE(root->IsModal()) << "no update notes on a first install; the overlay is lowered";
+        EXPECT_EQ(viewModel.BatteryStatusStr(), "Discharging");
+        EXPECT_TRUE(TextOf(*page, "BatteryPercentText").endsWith('%')) << TextOf(*page, "BatteryPercentText").toStdString();
+        EXPECT_NE(TextOf(*page, "BatteryHealthText"), QStringLiteral("..."));
+        EXPECT_EQ(TextOf(*page, "BatteryHealthText"), QStringLiteral("90%")) << "45000 of 50000 mWh";
+
+        // Each report event of the battery is one more sample.
+        const auto before = AppWindowScene::StoredRows();
+        for (int event = 1; event <= 2; ++event) {
+            s.AdvanceSimulatedBattery(Platform::TimeSpan::FromMinutes(10));
+            ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return AppWindowScene::StoredRows() >= before + event; }))
+                << "report event " << event;
+        }
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] {
+            const auto today = viewModel.TodayBatteryItems();
+            return today != nullptr && !today->empty();
+        }));
+        s.Screenshot("main-page");
+    });
+    EXPECT_TRUE(ran) << "the run ended within its guard time";
+}
+
+} // namespace
