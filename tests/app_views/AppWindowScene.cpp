@@ -24,6 +24,8 @@
 #include <SQLiteCpp/Database.h>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 #include <thread>
 
 namespace AppViewsTests {
@@ -32,6 +34,14 @@ namespace {
 
 constexpr std::chrono::seconds kGuard{30};
 
+// Kept for the life of the process, as the program keeps its own: a cycle or job on a pool
+// thread may still use a view model after the scene has gone.
+Zandrell::ViewModels::ViewModelLocator* KeptLocator()
+{
+    static auto* kept = new std::vector<Zandrell::ViewModels::ViewModelLocator*>();
+    return kept->emplace_back(new Zandrell::ViewModels::ViewModelLocator());
+}
+
 } // namespace
 
 AppWindowScene::AppWindowScene(const Platform::DateTime& localStart)
@@ -39,7 +49,7 @@ AppWindowScene::AppWindowScene(const Platform::DateTime& localStart)
       systemctl_("ZANDRELL_SYSTEMCTL", "/bin/false"),
       battery_(std::make_shared<Platform::Power::FakeBattery>()),
       powerManager_(std::make_shared<Platform::Power::FakePowerManager>()),
-      locator_(new Zandrell::ViewModels::ViewModelLocator())
+      locator_(KeptLocator())
 {
     simulatedAt_ = localStart.ToUniversalTime();
     Platform::Power::Battery::OverrideAggregateBattery(battery_);

@@ -62,7 +62,7 @@ private:
     std::shared_ptr<Platform::Power::FakePowerManager> powerManager_;
     Platform::DateTime simulatedAt_;
     std::unique_ptr<Framework::Qt::QtApplicationHost> host_;
-    // Never freed: the view models in it may still be used by a pool thread at the end.
+    // Kept for the process's life: the view models in it may still be used by a pool thread.
     Zandrell::ViewModels::ViewModelLocator* locator_;
 };
 

@@ -103,6 +103,13 @@ ChildProcess::~ChildProcess()
     }
 }
 
+void ChildProcess::Terminate() const
+{
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+    }
+}
+
 int ChildProcess::Wait()
 {
     const int code = WaitFor(pid_);

@@ -24,6 +24,8 @@ public:
     ChildProcess(ChildProcess&& other) noexcept;
 
     int Wait();
+    // Asks it to end (SIGTERM); Wait still collects it.
+    void Terminate() const;
 
 private:
     int pid_ = -1;
