@@ -226,6 +226,7 @@ Rectangle {
                     font.pixelSize: 18
                 }
                 Item {
+                    id: areaGraphRoot
                     objectName: "AreaGraphRootGrid"
                     anchors { top: graphTitle.bottom; left: parent.left; right: parent.right; bottom: graphLink.top; margins: 12 }
 
@@ -233,7 +234,7 @@ Rectangle {
                         objectName: "AreaGraphControl"
                         anchors.top: parent.top
                         // The control draws down from its top edge; the charge rises from the bottom here.
-                        transform: Scale { yScale: -1; origin.y: parent.height / 2 }
+                        transform: Scale { yScale: -1; origin.y: areaGraphRoot.height / 2 }
                         areaHeight: parent.height
                         rangeFactor: 1
                         colorBrush: Resources.brush("Acent_Brush")

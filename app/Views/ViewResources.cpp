@@ -38,7 +38,7 @@ ViewResources::ViewResources(QObject* parent) : QObject(parent)
     brushes_[QStringLiteral("BrushBatteryLevel3")] = QColor(0xf3, 0x9c, 0x12);
     brushes_[QStringLiteral("BrushBatteryLevel4")] = QColor(0xe7, 0x4c, 0x3c);
     brushes_[QStringLiteral("Acent_Brush")] = QColor(0x00, 0x63, 0xb1);
-    brushes_[QStringLiteral("Acent_BrushTrans")] = QColor(0x33, 0x00, 0x63, 0xb1);
+    brushes_[QStringLiteral("Acent_BrushTrans")] = QColor(0x00, 0x63, 0xb1, 0x33);
     brushes_[QStringLiteral("White_Brush")] = QColor(Qt::white);
 }
 

@@ -10,6 +10,7 @@ struct MainPageKey {};
 struct StatusPageKey {};
 struct StatisticsPageKey {};
 struct GraphPageKey {};
+struct SettingsPageKey {};
 struct NotificationsKey {};
 struct AboutPageKey {};
 struct LookAndFeelKey {};
@@ -36,6 +37,11 @@ PageType PageTypes::StatisticsPage()
 PageType PageTypes::GraphPage()
 {
     return PageType::Of<GraphPageKey>();
+}
+
+PageType PageTypes::SettingsPage()
+{
+    return PageType::Of<SettingsPageKey>();
 }
 
 PageType PageTypes::Notifications()

@@ -16,6 +16,8 @@ public:
     static Framework::Navigation::PageType StatusPage();
     static Framework::Navigation::PageType StatisticsPage();
     static Framework::Navigation::PageType GraphPage();
+    // The settings categories.
+    static Framework::Navigation::PageType SettingsPage();
     // The alert settings page.
     static Framework::Navigation::PageType Notifications();
     static Framework::Navigation::PageType AboutPage();

@@ -27,6 +27,11 @@ AppPage::GraphPageViewModel& ViewModelLocator::GraphPageViewModel()
     return _GraphPageViewModel.Get();
 }
 
+ViewModels::SettingsPageViewModel& ViewModelLocator::SettingsPageViewModel()
+{
+    return _SettingsPageViewModel.Get();
+}
+
 ViewModels::BusyViewModel& ViewModelLocator::BusyViewModel()
 {
     return _BusyViewModel.Get();

@@ -4,6 +4,7 @@
 #include "app/viewmodels/BusyViewModel.h"
 #include "app/viewmodels/GraphPageViewModel.h"
 #include "app/viewmodels/MainPageViewModel.h"
+#include "app/viewmodels/SettingsPageViewModel.h"
 #include "app/viewmodels/StatisticsPageViewModel.h"
 #include "app/viewmodels/StatusPageViewModel.h"
 
@@ -31,6 +32,7 @@ public:
     AppPage::StatusPageViewModel& StatusPageViewModel();
     AppPage::StatisticsPageViewModel& StatisticsPageViewModel();
     AppPage::GraphPageViewModel& GraphPageViewModel();
+    ViewModels::SettingsPageViewModel& SettingsPageViewModel();
     ViewModels::BusyViewModel& BusyViewModel();
 
 private:
@@ -55,6 +57,7 @@ private:
     Kept<AppPage::StatusPageViewModel> _StatusPageViewModel;
     Kept<AppPage::StatisticsPageViewModel> _StatisticsPageViewModel;
     Kept<AppPage::GraphPageViewModel> _GraphPageViewModel;
+    Kept<ViewModels::SettingsPageViewModel> _SettingsPageViewModel;
     Kept<ViewModels::BusyViewModel> _BusyViewModel;
 };
 

@@ -1,5 +1,9 @@
 #include "app/App.h"
+#include "app/Views/Busy.h"
 #include "app/Views/MainPage.h"
+#include "shared/ApplicationSettingsHelper.h"
+#include "shared/StringsConstant.h"
+#include "platform/foundation/Object.h"
 #include "app/viewmodels/MainPageViewModel.h"
 #include "framework/qt/QtModalDialog.h"
 #include "framework/qt/QtWindow.h"
@@ -75,6 +79,39 @@ TEST(MainPageWindowTest, OpensWithItsPanelsFilledStoresEachReportAndDrawsToday)
             return today != nullptr && !today->empty();
         }));
         s.Screenshot("main-page");
+    });
+    EXPECT_TRUE(ran) << "the run ended within its guard time";
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainPageWindowTest, AfterAnUpdateTheNotesShowOnceAfterTheEntryAnimationAndTheirButtonClosesThem)
+{
+    AppWindowScene scene(Platform::DateTime(2027, 3, 20, 10, 0, 0, 0, Platform::DateTimeKind::Local));
+    // A start of an earlier version left its markers.
+    Shared::ApplicationSettingsHelper::SaveSettingsValue(Shared::StringsConstant::DatabaseVersion,
+                                                         Platform::Object(std::int32_t{7}));
+    Shared::ApplicationSettingsHelper::SaveSettingsValue(Shared::StringsConstant::PreviousVersion,
+                                                         Platform::Object(std::string("0.9.0.0")));
+    bool ran = scene.Run([](AppWindowScene& s) {
+        auto* root = dynamic_cast<Framework::Qt::QtModalDialog*>(s.Host().Window().Content().get());
+        ASSERT_NE(root, nullptr);
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return root->IsModal(); })) << "the notes open after the animation";
+        auto* busy = dynamic_cast<Zandrell::Views::Busy*>(root->ModalContent().get());
+        ASSERT_NE(busy, nullptr);
+        EXPECT_EQ(busy->BusyText(), "") << "the notes, not a busy text";
+        EXPECT_FALSE(s.Locator().MainPageViewModel().IsAppVerUpdated()) << "cleared before the notes open";
+        QObject* notes = busy->Item().findChild<QObject*>(QStringLiteral("UpdateNotes"));
+        ASSERT_NE(notes, nullptr);
+        EXPECT_TRUE(notes->property("visible").toBool());
+        s.Screenshot("update-notes");
+
+        QObject* close = busy->Item().findChild<QObject*>(QStringLiteral("CloseNotesButton"));
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(close, "clicked"));
+        EXPECT_FALSE(root->IsModal()) << "the close button lowers the overlay at once, on the UI thread";
     });
     EXPECT_TRUE(ran) << "the run ended within its guard time";
 }
