@@ -2,14 +2,26 @@
 
 #include "app/App.h"
 #include "app/AppViews.h"
+#include "app/Views/AppPageView/AboutPage.h"
+#include "app/Views/AppPageView/GraphPage.h"
+#include "app/Views/AppPageView/StatisticsPage.h"
+#include "app/Views/AppPageView/StatusPage.h"
 #include "app/Views/Busy.h"
 #include "app/Views/MainPage.h"
+#include "app/Views/SettingsPage.h"
+#include "app/Views/SettingsPageView/LiveTiles.h"
+#include "app/Views/SettingsPageView/LockScreen.h"
+#include "app/Views/SettingsPageView/LookAndFeel.h"
+#include "app/Views/SettingsPageView/Notifications.h"
 #include "app/Views/Shell.h"
 #include "app/Views/Splash.h"
 #include "app/Views/ViewResources.h"
 #include "app/controls/qt/AreaGraphItem.h"
 #include "app/controls/qt/RingSegmentItem.h"
+#include "app/viewmodels/GraphPageViewModel.h"
 #include "app/viewmodels/PageTypes.h"
+#include "app/viewmodels/SettingItem.h"
+#include "app/viewmodels/SettingsPageViewModel.h"
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/qt/QtModalDialog.h"
 #include "framework/qt/QtValueConverter.h"
@@ -41,12 +53,59 @@ void Program::Prepare(Framework::Qt::QtApplicationHost& host, ViewModels::ViewMo
     Controls::Quick::AreaGraphItem::RegisterQmlType();
     Controls::Quick::RingSegmentItem::RegisterQmlType();
     Framework::Qt::QtValueConverter::RegisterOpaque<Models::Battery::BatteryItemList>();
+    Framework::Qt::QtValueConverter::RegisterRecord<ViewModels::AppPage::DateTimeItem>(
+        [](const ViewModels::AppPage::DateTimeItem& item) {
+            return QVariantMap{{QStringLiteral("intDate"), item.intDate}, {QStringLiteral("RangeFactor"), item.RangeFactor}};
+        });
+    Framework::Qt::QtValueConverter::RegisterList<const ViewModels::AppPage::DateTimeItem>();
+    Framework::Qt::QtValueConverter::RegisterRecord<ViewModels::AppPage::GraphTimeDateItem>(
+        [](const ViewModels::AppPage::GraphTimeDateItem& item) {
+            return QVariantMap{{QStringLiteral("time"), QString::fromStdString(item.time)},
+                               {QStringLiteral("date"), QString::fromStdString(item.date)}};
+        });
     Views::ViewResources::Install(host.Window().Engine());
     host.Window().Window().setTitle(QString::fromStdString(Platform::ApplicationModel::Package::Current().DisplayName));
 
     auto& pages = host.Pages();
     pages.Register(PageTypes::MainPage(), "MainPage",
                    [&locator] { return std::make_shared<Views::MainPage>(locator.MainPageViewModel()); });
+
+    // The settings area and the about page all bind the one SettingsPageViewModel and reach
+    // its part view models and the category list through it.
+    Framework::Qt::QtValueConverter::RegisterBindable<ViewModels::SettingsPartViewModel>();
+    Framework::Qt::QtValueConverter::RegisterBindable<ViewModels::LiveTilesPartViewModel>();
+    Framework::Qt::QtValueConverter::RegisterBindable<ViewModels::LookAndFeelPartViewModel>();
+    Framework::Qt::QtValueConverter::RegisterBindable<ViewModels::NotificationsPartViewModel>();
+    Framework::Qt::QtValueConverter::RegisterBindable<ViewModels::LockScreenPartViewModel>();
+    Framework::Qt::QtValueConverter::RegisterBindable<ViewModels::AboutPartViewModel>();
+    Framework::Qt::QtValueConverter::RegisterBindable<ViewModels::SettingItem>(ViewModels::SettingItem::Bindings());
+    Framework::Qt::QtValueConverter::RegisterList<ViewModels::SettingItem>();
+    pages.Register(PageTypes::SettingsPage(), "SettingsPage",
+                   [&locator] { return std::make_shared<Views::SettingsPage>(locator.SettingsPageViewModel()); });
+    pages.Register(PageTypes::LookAndFeel(), "LookAndFeel", [&locator] {
+        return std::make_shared<Views::SettingsPageView::LookAndFeel>(locator.SettingsPageViewModel());
+    });
+    pages.Register(PageTypes::Notifications(), "Notifications", [&locator] {
+        return std::make_shared<Views::SettingsPageView::Notifications>(locator.SettingsPageViewModel());
+    });
+    pages.Register(PageTypes::LiveTiles(), "LiveTiles", [&locator] {
+        return std::make_shared<Views::SettingsPageView::LiveTiles>(locator.SettingsPageViewModel());
+    });
+    pages.Register(PageTypes::LockScreen(), "LockScreen", [&locator] {
+        return std::make_shared<Views::SettingsPageView::LockScreen>(locator.SettingsPageViewModel());
+    });
+    pages.Register(PageTypes::AboutPage(), "AboutPage", [&locator] {
+        return std::make_shared<Views::AppPageView::AboutPage>(locator.SettingsPageViewModel());
+    });
+    pages.Register(PageTypes::StatusPage(), "StatusPage", [&locator] {
+        return std::make_shared<Views::AppPageView::StatusPage>(locator.StatusPageViewModel());
+    });
+    pages.Register(PageTypes::StatisticsPage(), "StatisticsPage", [&locator] {
+        return std::make_shared<Views::AppPageView::StatisticsPage>(locator.StatisticsPageViewModel());
+    });
+    pages.Register(PageTypes::GraphPage(), "GraphPage", [&locator] {
+        return std::make_shared<Views::AppPageView::GraphPage>(locator.GraphPageViewModel());
+    });
 
     Views::BusyOverlay::SetFactory([&locator] { return std::make_shared<Views::Busy>(locator.BusyViewModel()); });
 }

@@ -40,7 +40,12 @@ QtApplicationHost::~QtApplicationHost()
     backFrame_ = nullptr;
     frames_.clear();
     window_.reset();
-    dispatcher_.reset();
+    // A delay that is still running, or a pool thread, may post to the dispatcher after the
+    // host has gone: it stays, stopped, so that such a post is dropped instead of reaching freed
+    // memory.
+    dispatcher_->Stop();
+    static auto* stopped = new std::vector<std::unique_ptr<QtDispatcher>>();
+    stopped->push_back(std::move(dispatcher_));
 }
 
 int QtApplicationHost::Run(Startup::Bootstrapper& bootstrapper, Startup::StartKind startKind,

@@ -37,6 +37,11 @@ QtDispatcher::QtDispatcher() : threadId_(std::this_thread::get_id())
 
 QtDispatcher::~QtDispatcher()
 {
+    Stop();
+}
+
+void QtDispatcher::Stop()
+{
     {
         std::lock_guard lock(mutex_);
         stopped_ = true;

@@ -34,6 +34,10 @@ public:
     // the loop has ended, so that continuations still queued finish. On the GUI thread.
     void RunQueued();
 
+    // Drops the queued actions and every later one, as destruction does, but stays a valid
+    // target: for a dispatcher that a timer or a pool thread may still post to. On the GUI thread.
+    void Stop();
+
 protected:
     bool event(QEvent* event) override;
 

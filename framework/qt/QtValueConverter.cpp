@@ -1,6 +1,7 @@
 #include "framework/qt/QtValueConverter.h"
 
 #include "framework/qt/QtBindingAdapter.h"
+#include "framework/qt/QtRecordAdapter.h"
 #include "platform/foundation/DateTime.h"
 
 #include <QDateTime>
@@ -52,7 +53,10 @@ Platform::Object FromQObject(QObject* object)
     if (const auto* adapter = qobject_cast<const QtBindingAdapter*>(object)) {
         return adapter->Source();
     }
-    throw Platform::InvalidCastError("a QML object other than a binding adapter has no boxed form");
+    if (const auto* record = qobject_cast<const QtRecordAdapter*>(object)) {
+        return record->Source();
+    }
+    throw Platform::InvalidCastError("a QML object other than a binding or record adapter has no boxed form");
 }
 
 } // namespace
@@ -152,6 +156,11 @@ QVariant QtValueConverter::Adapt(Mvvm::BindableBase& target, const Mvvm::Propert
                                  const Platform::Object& source, QObject* owner)
 {
     return QVariant::fromValue(static_cast<QObject*>(new QtBindingAdapter(target, table, source, owner)));
+}
+
+QVariant QtValueConverter::AdaptRecord(const QVariantMap& fields, const Platform::Object& source, QObject* owner)
+{
+    return QVariant::fromValue(static_cast<QObject*>(new QtRecordAdapter(fields, source, owner)));
 }
 
 } // namespace Framework::Qt

@@ -6,6 +6,7 @@
 #include "platform/foundation/Object.h"
 
 #include <QVariant>
+#include <QVariantMap>
 
 #include <concepts>
 #include <functional>
@@ -101,6 +102,21 @@ public:
         });
     }
 
+    // A plain record (no change notification) becomes a read-only map of the fields given, which
+    // gives back the reference when written to a bound property.
+    template <class T>
+    static void RegisterRecord(std::function<QVariantMap(const T&)> fields)
+    {
+        AddReferenceAdapter(typeid(T), [fields = std::move(fields)](const Platform::Object& value,
+                                                                    QObject* owner) -> std::optional<QVariant> {
+            const std::shared_ptr<T> target = value.AsReference<T>();
+            if (!target) {
+                return std::nullopt;
+            }
+            return AdaptRecord(fields(*target), value, owner);
+        });
+    }
+
 private:
     using ReferenceAdapter = std::function<std::optional<QVariant>(const Platform::Object&, QObject*)>;
     struct Registry;
@@ -109,6 +125,7 @@ private:
     static void AddReferenceAdapter(std::type_index type, ReferenceAdapter adapter);
     static QVariant Adapt(Mvvm::BindableBase& target, const Mvvm::PropertyTable& table,
                           const Platform::Object& source, QObject* owner);
+    static QVariant AdaptRecord(const QVariantMap& fields, const Platform::Object& source, QObject* owner);
 };
 
 } // namespace Framework::Qt

@@ -61,9 +61,6 @@ AppWindowScene::AppWindowScene(const Platform::DateTime& localStart)
     static int argc = 1;
     static char name[] = "app_views_tests";
     static char* argv[] = {name, nullptr};
-    // One Qt application for every scene of the process; the host takes the existing one.
-    static auto* application = new QGuiApplication(argc, argv);
-    static_cast<void>(application);
     host_ = std::make_unique<Framework::Qt::QtApplicationHost>(argc, argv);
     host_->Window().Window().resize(1100, 760);
     Zandrell::Program::Prepare(*host_, *locator_);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/qt/QtPage.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace Zandrell::ViewModels {
+class SettingsPageViewModel;
+}
+
+namespace Zandrell::Views::AppPageView {
+
+// The package's logo, name, publisher and version (AboutPartViewModel), and its web link.
+class AboutPage final : public Framework::Qt::QtPage {
+public:
+    explicit AboutPage(ViewModels::SettingsPageViewModel& viewModel);
+
+    // The named elements in connection order.
+    std::vector<QObject*> ConnectedElements() const;
+
+private:
+    // The markup cannot open an address by itself here: the link's click opens the view
+    // model's RateMe through the launcher.
+    void RateMe_Click();
+
+    ViewModels::SettingsPageViewModel& viewModel_;
+
+    QObject* AdaptiveVisualStateGroup = nullptr;
+    QObject* VisualStateNarrow = nullptr;
+    QObject* VisualStateNormal = nullptr;
+    QObject* VisualStateNormalWide = nullptr;
+    QObject* VisualStateWide = nullptr;
+};
+
+} // namespace Zandrell::Views::AppPageView

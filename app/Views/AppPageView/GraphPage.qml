@@ -1,0 +1,234 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zandrell.Controls 1.0
+
+// The charge level over today, the last two or the last three calendar days, and over any one
+// day picked from the samples held.
+Rectangle {
+    id: page
+    objectName: "GraphPageRoot"
+    color: Theme.isDark ? "#000000" : "#f2f2f2"
+
+    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property color gridLineColor: Theme.isDark ? "#2c2c2c" : "#e6e6e6"
+
+    function dateText(intDate) {
+        const converted = Resources.convert("IntDateToStringDateConvertor", intDate)
+        return converted === undefined ? "" : converted
+    }
+
+    StateGroup {
+        objectName: "AdaptiveVisualStateGroup"
+        states: [
+            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
+            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
+            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
+            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
+        ]
+    }
+
+    // No advertising on this platform: the banners' places stay empty.
+    Item { objectName: "DesktopAdControl"; visible: DataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "PhoneAdControl"; visible: DataContext.IsMobileAdControlVisible; width: 0; height: 0 }
+
+    component PeriodButton: Button {
+        id: button
+        property string background_: ""
+        property string foreground_: ""
+        Layout.fillWidth: true
+        implicitHeight: 36
+        font.pixelSize: 14
+        contentItem: Label {
+            text: button.text
+            color: Resources.brush(button.foreground_)
+            font: button.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle { radius: 4; color: Resources.brush(button.background_) }
+    }
+
+    // Lines at every quarter of the charge, behind a graph.
+    component Quarters: Item {
+        Repeater {
+            model: 5
+            Rectangle {
+                required property int index
+                width: parent.width
+                height: 1
+                y: Math.round(index * (parent.height - 1) / 4)
+                color: page.gridLineColor
+            }
+        }
+    }
+
+    // A graph that rises from the bottom: the control draws down from its top edge.
+    component RisingGraph: AreaGraph {
+        id: graph
+        anchors.top: parent.top
+        transform: Scale { yScale: -1; origin.y: graph.areaHeight / 2 }
+        areaHeight: parent ? parent.height : 0
+        colorBrush: Resources.brush("Acent_Brush")
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        Rectangle {
+            objectName: "Grid1"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 3
+            radius: 4
+            color: page.panelColor
+
+            ColumnLayout {
+                anchors { fill: parent; margins: 16 }
+                spacing: 8
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Label { text: "Charge over time"; color: page.textColor; font.pixelSize: 18; Layout.fillWidth: true }
+                    PeriodButton {
+                        objectName: "TodayButton"
+                        text: "Today"
+                        Layout.maximumWidth: 120
+                        background_: DataContext.SelectedBGBrush_Menu1
+                        foreground_: DataContext.SelectedFGBrush_Menu1
+                        onClicked: DataContext.TimeDayPeriodClickCommand.execute("1")
+                    }
+                    PeriodButton {
+                        objectName: "Since24HoursButton"
+                        text: "24 hours"
+                        Layout.maximumWidth: 120
+                        background_: DataContext.SelectedBGBrush_Menu2
+                        foreground_: DataContext.SelectedFGBrush_Menu2
+                        onClicked: DataContext.TimeDayPeriodClickCommand.execute("2")
+                    }
+                    PeriodButton {
+                        objectName: "Since72HoursButton"
+                        text: "72 hours"
+                        Layout.maximumWidth: 120
+                        background_: DataContext.SelectedBGBrush_Menu3
+                        foreground_: DataContext.SelectedFGBrush_Menu3
+                        onClicked: DataContext.TimeDayPeriodClickCommand.execute("3")
+                    }
+                }
+
+                // The six labels stand evenly across the graph, each over its sixth.
+                Row {
+                    objectName: "AxisLabels"
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: [DataContext.GraphTimeDateItem1, DataContext.GraphTimeDateItem2,
+                                DataContext.GraphTimeDateItem3, DataContext.GraphTimeDateItem4,
+                                DataContext.GraphTimeDateItem5, DataContext.GraphTimeDateItem6]
+                        Column {
+                            required property var modelData
+                            required property int index
+                            width: parent.width / 6
+                            Label {
+                                objectName: "AxisTime" + (index + 1)
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: modelData ? modelData.time : ""
+                                color: page.textColor
+                                font.pixelSize: 13
+                            }
+                            Label {
+                                objectName: "AxisDate" + (index + 1)
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: modelData ? modelData.date : ""
+                                color: page.subtleColor
+                                font.pixelSize: 12
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    objectName: "AreaGraphComplexRootGrid"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+
+                    Quarters { anchors.fill: parent }
+                    RisingGraph {
+                        objectName: "AreaGraphControlComplex"
+                        rangeFactor: DataContext.RangeFactor
+                        dataSourceList: DataContext.ComplexDayBatteryItems
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "Grid2"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 2
+            radius: 4
+            color: page.panelColor
+
+            ColumnLayout {
+                anchors { fill: parent; margins: 16 }
+                spacing: 8
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label { text: "One day"; color: page.textColor; font.pixelSize: 18; Layout.fillWidth: true }
+                    ComboBox {
+                        id: dates
+                        objectName: "DateList"
+                        implicitWidth: 160
+                        model: DataContext.DateTimeList === undefined ? [] : DataContext.DateTimeList
+                        currentIndex: {
+                            const chosen = DataContext.SelectedDate
+                            if (!chosen || !model) {
+                                return -1
+                            }
+                            for (let i = 0; i < model.length; ++i) {
+                                if (model[i].intDate === chosen.intDate) {
+                                    return i
+                                }
+                            }
+                            return -1
+                        }
+                        displayText: currentIndex < 0 ? "" : page.dateText(model[currentIndex].intDate)
+                        delegate: ItemDelegate {
+                            required property var modelData
+                            width: dates.width
+                            text: page.dateText(modelData.intDate)
+                        }
+                        onActivated: index => { DataContext.SelectedDate = model[index] }
+
+                        // Every new selection, the view model's own at each visit included, redraws the day.
+                        property var selection: DataContext.SelectedDate
+                        onSelectionChanged: DataContext.StringDateChangeCommand.execute(null)
+                    }
+                }
+
+                Item {
+                    objectName: "AreaGraphSimpleRootGrid"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+
+                    Quarters { anchors.fill: parent }
+                    RisingGraph {
+                        objectName: "AreaGraphControlSimple"
+                        rangeFactor: DataContext.SelectedDate ? DataContext.SelectedDate.RangeFactor : 144
+                        dataSourceList: DataContext.SimpleDayBatteryItems
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/qt/QtPage.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <vector>
+
+namespace Zandrell::ViewModels {
+class SettingsPageViewModel;
+}
+
+namespace Zandrell::Views {
+
+// The settings categories. A click on a category hands the item to the view model's
+// SettingsItemClickedCommand as the list's click arguments, which opens its sub-page.
+class SettingsPage final : public Framework::Qt::QtPage {
+public:
+    explicit SettingsPage(ViewModels::SettingsPageViewModel& viewModel);
+
+    // The named elements in connection order.
+    std::vector<QObject*> ConnectedElements() const;
+
+private:
+    void SettingItems_ItemClick(const QVariant& item);
+
+    ViewModels::SettingsPageViewModel& viewModel_;
+
+    QObject* AdaptiveVisualStateGroup = nullptr;
+    QObject* VisualStateNarrow = nullptr;
+    QObject* VisualStateNormal = nullptr;
+    QObject* VisualStateWide = nullptr;
+};
+
+} // namespace Zandrell::Views

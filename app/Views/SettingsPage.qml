@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The settings categories, one card each; a click opens the category's page.
+Rectangle {
+    id: page
+    objectName: "SettingsPageRoot"
+    color: Theme.isDark ? "#000000" : "#f2f2f2"
+
+    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property color hoverColor: Theme.isDark ? "#2b2b2b" : "#e8eef5"
+
+    // The category icons' symbol font is not on this platform: each category has a glyph of
+    // the common fonts instead, by its number.
+    readonly property var glyphs: ["\u25d1", "\u26a0", "\u25a6", "\u25a3"]
+
+    StateGroup {
+        objectName: "AdaptiveVisualStateGroup"
+        states: [
+            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
+            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 1000 },
+            State { objectName: "VisualStateWide"; when: page.width >= 1000 }
+        ]
+    }
+
+    Label {
+        id: title
+        objectName: "SettingsTitle"
+        anchors { top: parent.top; left: parent.left; margins: 24 }
+        text: "Settings"
+        color: page.textColor
+        font.pixelSize: 28
+    }
+
+    ListView {
+        id: list
+        objectName: "SettingItemsList"
+        anchors { top: title.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { topMargin: 16; leftMargin: 24; rightMargin: 24 }
+        spacing: 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        signal itemClicked(var item)
+
+        model: DataContext.SettingsPartViewModel.SettingItems
+
+        delegate: ItemDelegate {
+            id: card
+            objectName: "SettingItem" + index
+            width: Math.min(list.width, 720)
+            height: 72
+            onClicked: list.itemClicked(modelData)
+
+            background: Rectangle {
+                radius: 4
+                color: card.hovered || card.down ? page.hoverColor : page.panelColor
+            }
+            contentItem: RowLayout {
+                spacing: 16
+                Label {
+                    objectName: "SettingItemIcon"
+                    Layout.preferredWidth: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    text: page.glyphs[modelData.SettingsName] !== undefined ? page.glyphs[modelData.SettingsName]
+                                                                            : modelData.IconText
+                    color: Resources.brush("Acent_Brush")
+                    font.pixelSize: 26
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        objectName: "SettingItemHeading"
+                        Layout.fillWidth: true
+                        text: modelData.HeadingName
+                        color: page.textColor
+                        font.pixelSize: 17
+                    }
+                    Label {
+                        objectName: "SettingItemContent"
+                        Layout.fillWidth: true
+                        text: modelData.HeadingcContent
+                        color: page.subtleColor
+                        font.pixelSize: 13
+                    }
+                }
+                Label {
+                    text: "\u203a"
+                    color: page.subtleColor
+                    font.pixelSize: 24
+                }
+            }
+        }
+    }
+}

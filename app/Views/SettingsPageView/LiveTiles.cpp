@@ -1,0 +1,89 @@
+#include "app/Views/SettingsPageView/LiveTiles.h"
+
+#include "app/App.h"
+#include "app/Views/SignalRelay.h"
+#include "app/viewmodels/SettingsPageViewModel.h"
+#include "app/viewmodels/ViewModelLocator.h"
+#include "framework/qt/QtValueConverter.h"
+
+#include <stdexcept>
+
+namespace Zandrell::Views::SettingsPageView {
+
+namespace {
+
+ViewModels::LiveTilesPartViewModel& CurrentViewModel()
+{
+    if (App::Locator == nullptr) {
+        throw std::logic_error("There is no view-model locator for the live-tile page");
+    }
+    return *App::Locator->SettingsPageViewModel().LiveTilesPartViewModel();
+}
+
+} // namespace
+
+LiveTiles::LiveTiles(ViewModels::SettingsPageViewModel& viewModel)
+    : QtPage("ms-appx:///Views/SettingsPageView/LiveTiles.xaml", &viewModel), radios_(CurrentViewModel)
+{
+    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
+                  {"VisualStateNarrow", VisualStateNarrow},
+                  {"VisualStateNormal", VisualStateNormal},
+                  {"VisualStateNormalWide", VisualStateNormalWide},
+                  {"VisualStateWide", VisualStateWide},
+                  {"basicGrid", basicGrid},
+                  {"smilyGrid", smilyGrid},
+                  {"RadioSmilyColor", RadioSmilyColor},
+                  {"RadioSmily", RadioSmily},
+                  {"RadioBasicColor", RadioBasicColor},
+                  {"RadioBasic", RadioBasic}});
+    for (QQuickItem* radio : {RadioSmilyColor, RadioSmily, RadioBasicColor, RadioBasic}) {
+        // Checked: the button became checked, by a click or by this page.
+        SignalRelay::Connect(*radio, "checkedChanged()", Item(), [this, radio] {
+            if (radio->property("checked").toBool()) {
+                LiveTileRadio_Checked(*radio);
+            }
+        });
+    }
+}
+
+std::vector<QObject*> LiveTiles::ConnectedElements() const
+{
+    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateNormalWide, VisualStateWide,
+            basicGrid, smilyGrid, RadioSmilyColor, RadioSmily, RadioBasicColor, RadioBasic};
+}
+
+void LiveTiles::OnNavigatedTo(const Platform::Object& /*parameter*/, Framework::Navigation::NavigationMode /*mode*/)
+{
+    ViewModels::LiveTileRadio radio = ViewModels::LiveTileRadio::RadioBasic;
+    try {
+        radio = radios_.OnNavigatedTo();
+    } catch (...) {
+        // A setting that cannot be read leaves the buttons as they are.
+        return;
+    }
+    switch (radio) {
+    case ViewModels::LiveTileRadio::RadioBasic:
+        RadioBasic->setProperty("checked", true);
+        break;
+    case ViewModels::LiveTileRadio::RadioBasicColor:
+        RadioBasicColor->setProperty("checked", true);
+        break;
+    case ViewModels::LiveTileRadio::RadioSmily:
+        RadioSmily->setProperty("checked", true);
+        break;
+    case ViewModels::LiveTileRadio::RadioSmilyColor:
+        RadioSmilyColor->setProperty("checked", true);
+        break;
+    }
+}
+
+void LiveTiles::LiveTileRadio_Checked(QObject& sender)
+{
+    // The state drops its own failures; reading the tag is the only other thing that can fail.
+    try {
+        radios_.OnChecked(Framework::Qt::QtValueConverter::ToObject(sender.property("tag")));
+    } catch (...) {
+    }
+}
+
+} // namespace Zandrell::Views::SettingsPageView

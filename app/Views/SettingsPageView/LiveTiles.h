@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/viewmodels/LiveTilesRadioState.h"
+#include "framework/qt/QtPage.h"
+
+#include <QObject>
+#include <QQuickItem>
+
+#include <vector>
+
+namespace Zandrell::ViewModels {
+class SettingsPageViewModel;
+}
+
+namespace Zandrell::Views::SettingsPageView {
+
+// The live-tile style: four radio buttons over LiveTilesPartViewModel::CurrentLiveTile. A new
+// page absorbs the check of the stored style's button that its first arrival makes; a style
+// that the user checks is stored and starts the main page's tile job.
+class LiveTiles final : public Framework::Qt::QtPage {
+public:
+    explicit LiveTiles(ViewModels::SettingsPageViewModel& viewModel);
+
+    // The named elements in connection order.
+    std::vector<QObject*> ConnectedElements() const;
+
+    void OnNavigatedTo(const Platform::Object& parameter, Framework::Navigation::NavigationMode mode) override;
+
+    bool CanRadioEventFire() const { return radios_.CanRadioEventFire(); }
+
+private:
+    void LiveTileRadio_Checked(QObject& sender);
+
+    ViewModels::LiveTilesRadioState radios_;
+
+    QObject* AdaptiveVisualStateGroup = nullptr;
+    QObject* VisualStateNarrow = nullptr;
+    QObject* VisualStateNormal = nullptr;
+    QObject* VisualStateNormalWide = nullptr;
+    QObject* VisualStateWide = nullptr;
+    QQuickItem* basicGrid = nullptr;
+    QQuickItem* smilyGrid = nullptr;
+    QQuickItem* RadioSmilyColor = nullptr;
+    QQuickItem* RadioSmily = nullptr;
+    QQuickItem* RadioBasicColor = nullptr;
+    QQuickItem* RadioBasic = nullptr;
+};
+
+} // namespace Zandrell::Views::SettingsPageView

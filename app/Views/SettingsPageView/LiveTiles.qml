@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The live-tile style: the percentage alone or with a face, each plain or in the colour of the
+// charge level. The page's code checks the stored style's button on arrival and stores the
+// style whose button the user checks.
+Rectangle {
+    id: page
+    objectName: "LiveTilesRoot"
+    color: Theme.isDark ? "#000000" : "#f2f2f2"
+
+    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
+
+    StateGroup {
+        objectName: "AdaptiveVisualStateGroup"
+        states: [
+            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
+            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
+            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
+            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
+        ]
+    }
+
+    // One choice among the four, across both groups.
+    ButtonGroup { id: styles }
+
+    component StyleRadio: RadioButton {
+        // Read by the page's code: 1 basic, 2 basic with colour, 3 smiley, 4 smiley with colour.
+        property int tag: 0
+        ButtonGroup.group: styles
+        font.pixelSize: 15
+        palette.windowText: page.textColor
+        palette.text: page.textColor
+        palette.base: Theme.isDark ? "#2b2b2b" : "#ffffff"
+    }
+
+    // How a tile of the style looks.
+    component TilePreview: Rectangle {
+        property bool coloured: false
+        property string face: ""
+        width: 96; height: 96
+        color: coloured ? Resources.brush("BrushBatteryLevel2") : Resources.brush("Acent_Brush")
+        Column {
+            anchors.centerIn: parent
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: text !== ""
+                text: face
+                color: "#ffffff"
+                font.pixelSize: 30
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "75%"
+                color: "#ffffff"
+                font.pixelSize: 20
+            }
+        }
+    }
+
+    component StyleCard: Rectangle {
+        id: card
+        default property alias content: choices.data
+        property string title
+        property string face: ""
+        Layout.fillWidth: true
+        implicitHeight: 150
+        radius: 4
+        color: page.panelColor
+
+        RowLayout {
+            anchors { fill: parent; margins: 16 }
+            spacing: 16
+            TilePreview { face: card.face; coloured: false }
+            TilePreview { face: card.face; coloured: true }
+            ColumnLayout {
+                id: choices
+                Layout.fillWidth: true
+                Label { text: card.title; color: page.textColor; font.pixelSize: 18 }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors { top: parent.top; left: parent.left; margins: 24 }
+        width: Math.min(parent.width - 48, 640)
+        spacing: 16
+
+        Label { text: "Live Tiles"; color: page.textColor; font.pixelSize: 28 }
+        Label { text: "Live Tile Management"; color: page.subtleColor; font.pixelSize: 14 }
+
+        StyleCard {
+            objectName: "basicGrid"
+            title: "Percentage"
+            StyleRadio { objectName: "RadioBasic"; tag: 1; text: "Plain" }
+            StyleRadio { objectName: "RadioBasicColor"; tag: 2; text: "In the charge level's colour" }
+        }
+        StyleCard {
+            objectName: "smilyGrid"
+            title: "Percentage with a face"
+            face: "\u263a"
+            StyleRadio { objectName: "RadioSmily"; tag: 3; text: "Plain" }
+            StyleRadio { objectName: "RadioSmilyColor"; tag: 4; text: "In the charge level's colour" }
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#include "app/Views/SettingsPageView/LookAndFeel.h"
+
+#include "app/App.h"
+#include "app/Views/SignalRelay.h"
+#include "app/viewmodels/SettingsPageViewModel.h"
+#include "app/viewmodels/ViewModelLocator.h"
+#include "framework/qt/QtValueConverter.h"
+
+#include <stdexcept>
+
+namespace Zandrell::Views::SettingsPageView {
+
+namespace {
+
+ViewModels::LookAndFeelPartViewModel& CurrentViewModel()
+{
+    if (App::Locator == nullptr) {
+        throw std::logic_error("There is no view-model locator for the theme page");
+    }
+    return *App::Locator->SettingsPageViewModel().LookAndFeelPartViewModel();
+}
+
+} // namespace
+
+LookAndFeel::LookAndFeel(ViewModels::SettingsPageViewModel& viewModel)
+    : QtPage("ms-appx:///Views/SettingsPageView/LookAndFeel.xaml", &viewModel), radios_(CurrentViewModel)
+{
+    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
+                  {"VisualStateNarrow", VisualStateNarrow},
+                  {"VisualStateNormal", VisualStateNormal},
+                  {"VisualStateWide", VisualStateWide},
+                  {"RadioDark", RadioDark},
+                  {"RadioLight", RadioLight}});
+    for (QQuickItem* radio : {RadioDark, RadioLight}) {
+        // Checked: the button became checked, by a click or by this page.
+        SignalRelay::Connect(*radio, "checkedChanged()", Item(), [this, radio] {
+            if (radio->property("checked").toBool()) {
+                ThemeRadio_Checked(*radio);
+            }
+        });
+    }
+}
+
+std::vector<QObject*> LookAndFeel::ConnectedElements() const
+{
+    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateWide, RadioDark, RadioLight};
+}
+
+void LookAndFeel::OnNavigatedTo(const Platform::Object& /*parameter*/, Framework::Navigation::NavigationMode /*mode*/)
+{
+    ViewModels::ThemeRadio radio = ViewModels::ThemeRadio::None;
+    try {
+        radio = radios_.OnNavigatedTo();
+    } catch (...) {
+        // A setting that cannot be read leaves both buttons as they are.
+        return;
+    }
+    if (radio == ViewModels::ThemeRadio::RadioDark) {
+        RadioDark->setProperty("checked", true);
+    } else if (radio == ViewModels::ThemeRadio::RadioLight) {
+        RadioLight->setProperty("checked", true);
+    }
+}
+
+void LookAndFeel::ThemeRadio_Checked(QObject& sender)
+{
+    // Nothing may leave a handler that the event loop called.
+    try {
+        radios_.OnChecked(Framework::Qt::QtValueConverter::ToObject(sender.property("tag")));
+    } catch (...) {
+    }
+}
+
+} // namespace Zandrell::Views::SettingsPageView

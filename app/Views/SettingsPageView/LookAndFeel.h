@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/viewmodels/LookAndFeelRadioState.h"
+#include "framework/qt/QtPage.h"
+
+#include <QObject>
+#include <QQuickItem>
+
+#include <vector>
+
+namespace Zandrell::ViewModels {
+class SettingsPageViewModel;
+}
+
+namespace Zandrell::Views::SettingsPageView {
+
+// The theme: two radio buttons over LookAndFeelPartViewModel::CurrentTheme. Each arrival checks
+// the stored theme's button, and that check changes nothing.
+class LookAndFeel final : public Framework::Qt::QtPage {
+public:
+    explicit LookAndFeel(ViewModels::SettingsPageViewModel& viewModel);
+
+    // The named elements in connection order.
+    std::vector<QObject*> ConnectedElements() const;
+
+    void OnNavigatedTo(const Platform::Object& parameter, Framework::Navigation::NavigationMode mode) override;
+
+    bool CanThemeRadioEventFire() const { return radios_.CanThemeRadioEventFire(); }
+
+private:
+    void ThemeRadio_Checked(QObject& sender);
+
+    ViewModels::LookAndFeelRadioState radios_;
+
+    QObject* AdaptiveVisualStateGroup = nullptr;
+    QObject* VisualStateNarrow = nullptr;
+    QObject* VisualStateNormal = nullptr;
+    QObject* VisualStateWide = nullptr;
+    QQuickItem* RadioDark = nullptr;
+    QQuickItem* RadioLight = nullptr;
+};
+
+} // namespace Zandrell::Views::SettingsPageView

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The application's theme. The page's code checks the stored theme's button on arrival and
+// stores the theme whose button the user checks.
+Rectangle {
+    id: page
+    objectName: "LookAndFeelRoot"
+    color: Theme.isDark ? "#000000" : "#f2f2f2"
+
+    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
+
+    StateGroup {
+        objectName: "AdaptiveVisualStateGroup"
+        states: [
+            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
+            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 1000 },
+            State { objectName: "VisualStateWide"; when: page.width >= 1000 }
+        ]
+    }
+
+    component ThemeRadio: RadioButton {
+        // Read by the page's code: 1 Dark, 2 Light.
+        property int tag: 0
+        font.pixelSize: 15
+        palette.windowText: page.textColor
+        palette.text: page.textColor
+        palette.base: Theme.isDark ? "#2b2b2b" : "#ffffff"
+    }
+
+    ColumnLayout {
+        anchors { top: parent.top; left: parent.left; margins: 24 }
+        width: Math.min(parent.width - 48, 560)
+        spacing: 16
+
+        Label { text: "Look And Feel"; color: page.textColor; font.pixelSize: 28 }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: content.implicitHeight + 32
+            radius: 4
+            color: page.panelColor
+
+            ColumnLayout {
+                id: content
+                anchors { fill: parent; margins: 16 }
+                spacing: 8
+                Label { text: "Theme"; color: page.textColor; font.pixelSize: 18 }
+                Label {
+                    Layout.fillWidth: true
+                    text: "Choose how the application looks."
+                    color: page.subtleColor
+                    font.pixelSize: 13
+                    wrapMode: Text.WordWrap
+                }
+                ThemeRadio { objectName: "RadioDark"; tag: 1; text: "Dark" }
+                ThemeRadio { objectName: "RadioLight"; tag: 2; text: "Light" }
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/qt/QtPage.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace Zandrell::ViewModels {
+class SettingsPageViewModel;
+}
+
+namespace Zandrell::Views::SettingsPageView {
+
+// The alert rules of the background runs: switches and values bound to
+// NotificationsPartViewModel, each change stored at once for the next run.
+class Notifications final : public Framework::Qt::QtPage {
+public:
+    explicit Notifications(ViewModels::SettingsPageViewModel& viewModel);
+
+    // The named elements in connection order.
+    std::vector<QObject*> ConnectedElements() const;
+
+private:
+    QObject* AdaptiveVisualStateGroup = nullptr;
+    QObject* VisualStateNarrow = nullptr;
+    QObject* VisualStateNormal = nullptr;
+    QObject* VisualStateNormalWide = nullptr;
+    QObject* VisualStateWide = nullptr;
+};
+
+} // namespace Zandrell::Views::SettingsPageView
