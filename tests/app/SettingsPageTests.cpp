@@ -27,6 +27,8 @@
 #include "platform/system/Launcher.h"
 #include "tests/support/TempHome.h"
 
+#include "tests/app/NotificationRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -54,25 +56,7 @@ using Zandrell::ViewModels::SettingsName;
 using Zandrell::ViewModels::SettingsPageViewModel;
 using Zandrell::ViewModels::SettingsPartViewModel;
 
-// The names raised by one bindable object, in order.
-class Notifications {
-public:
-    explicit Notifications(Framework::Mvvm::BindableBase& target) : target_(target)
-    {
-        token_ = target_.PropertyChanged().Add([this](const std::string& name) { names_.push_back(name); });
-    }
-    ~Notifications() { target_.PropertyChanged().Remove(token_); }
-    Notifications(const Notifications&) = delete;
-    Notifications& operator=(const Notifications&) = delete;
-
-    const std::vector<std::string>& Names() const { return names_; }
-    void Clear() { names_.clear(); }
-
-private:
-    Framework::Mvvm::BindableBase& target_;
-    Platform::EventToken token_ = 0;
-    std::vector<std::string> names_;
-};
+using Notifications = AppTests::NotificationRecorder;
 
 std::vector<std::string> PropertyNames(const Framework::Mvvm::PropertyTable& table)
 {

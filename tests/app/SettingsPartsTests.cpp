@@ -23,6 +23,8 @@
 #include "shared/models/LiveTileConfig.h"
 #include "tests/support/TempHome.h"
 
+#include "tests/app/NotificationRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,24 +72,7 @@ std::string StoredJson(const std::string& key)
     return entry->AsComposite().Lookup("Value").As<std::string>();
 }
 
-class Notifications {
-public:
-    explicit Notifications(Framework::Mvvm::BindableBase& target) : target_(target)
-    {
-        token_ = target_.PropertyChanged().Add([this](const std::string& name) { names_.push_back(name); });
-    }
-    ~Notifications() { target_.PropertyChanged().Remove(token_); }
-    Notifications(const Notifications&) = delete;
-    Notifications& operator=(const Notifications&) = delete;
-
-    const std::vector<std::string>& Names() const { return names_; }
-    void Clear() { names_.clear(); }
-
-private:
-    Framework::Mvvm::BindableBase& target_;
-    Platform::EventToken token_ = 0;
-    std::vector<std::string> names_;
-};
+using Notifications = AppTests::NotificationRecorder;
 
 std::vector<std::string> PropertyNames(const Framework::Mvvm::PropertyTable& table)
 {

@@ -1,5 +1,7 @@
 #include "tests/app_views/AppWindowScene.h"
 
+#include "tests/framework_qt/QtTestSupport.h"
+
 #include "app/App.h"
 #include "app/Views/Program.h"
 #include "framework/qt/QtFrame.h"
@@ -105,15 +107,7 @@ bool AppWindowScene::Run(const std::function<void(AppWindowScene&)>& script)
 
 bool AppWindowScene::SpinUntil(const std::function<bool()>& done)
 {
-    const auto until = std::chrono::steady_clock::now() + kGuard;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return QtTests::SpinUntil(done, kGuard);
 }
 
 void AppWindowScene::AdvanceSimulatedBattery(Platform::TimeSpan span)
