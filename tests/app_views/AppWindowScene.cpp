@@ -27,6 +27,8 @@
 #include <SQLiteCpp/Database.h>
 
 #include <chrono>
+#include <stdexcept>
+#include <utility>
 #include <memory>
 #include <vector>
 #include <thread>
@@ -54,6 +56,13 @@ AppWindowScene::AppWindowScene(const Platform::DateTime& localStart)
       powerManager_(std::make_shared<Platform::Power::FakePowerManager>()),
       locator_(KeptLocator())
 {
+    // Qt's animation timers do not survive a second application object in one process; ctest
+    // runs each test in a process of its own.
+    static bool made = false;
+    if (std::exchange(made, true)) {
+        throw std::logic_error("One window scene per process: run the window tests through ctest, "
+                               "or one at a time with --gtest_filter");
+    }
     simulatedAt_ = localStart.ToUniversalTime();
     Platform::Power::Battery::OverrideAggregateBattery(battery_);
     Platform::Power::PowerManager::OverrideCurrent(powerManager_);

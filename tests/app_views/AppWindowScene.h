@@ -22,7 +22,7 @@ namespace AppViewsTests {
 // The whole application in this process, offscreen: a fresh package root, a battery and power
 // manager that show the simulated battery at an instant the test moves on (each move is one
 // report event), task registrations kept in the package root, and the program's own pages,
-// views and resources.
+// views and resources. One scene per process (a second one throws).
 class AppWindowScene {
 public:
     // The simulated battery starts at that local time.
