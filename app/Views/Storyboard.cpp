@@ -1,6 +1,7 @@
 #include "app/Views/Storyboard.h"
 
-#include <QMetaMethod>
+#include "app/Views/SignalRelay.h"
+
 #include <QMetaObject>
 #include <QVariant>
 
@@ -8,11 +9,6 @@
 #include <utility>
 
 namespace Zandrell::Views {
-
-Storyboard::Storyboard(std::function<void()> handler, QObject& context)
-    : QObject(&context), handler_(std::move(handler))
-{
-}
 
 void Storyboard::Begin(QObject& storyboard)
 {
@@ -25,18 +21,7 @@ void Storyboard::Begin(QObject& storyboard)
 
 void Storyboard::OnCompleted(QObject& storyboard, QObject& context, std::function<void()> handler)
 {
-    const int signal = storyboard.metaObject()->indexOfSignal("finished()");
-    if (signal < 0) {
-        throw std::logic_error("The storyboard " + storyboard.objectName().toStdString() + " has no completion");
-    }
-    auto* relay = new Storyboard(std::move(handler), context);
-    const int slot = relay->metaObject()->indexOfSlot("Completed()");
-    QObject::connect(&storyboard, storyboard.metaObject()->method(signal), relay, relay->metaObject()->method(slot));
-}
-
-void Storyboard::Completed()
-{
-    handler_();
+    SignalRelay::Connect(storyboard, "finished()", context, std::move(handler));
 }
 
 void Storyboard::SetTranslateY(QObject& transform, double y)
