@@ -144,7 +144,7 @@ Framework::Task<void> MainPageViewModel::OnNavigatingFromAsync(Framework::Naviga
 
 Framework::Task<void> MainPageViewModel::StartMainPageService()
 {
-    Services::BatteryService::BatteryService& service = BatteryService();
+    Services::BatteryService::BatteryService& service = services_.BatteryService();
     BatteryItemList overall = service.OverAllBatteryItemsDescByDate();
     {
         std::lock_guard lock(listsMutex_);
@@ -156,13 +156,13 @@ Framework::Task<void> MainPageViewModel::StartMainPageService()
         _BatteryItemsDescByDate = std::move(week);
     }
     if (!_IsMainPageViewStart.exchange(true)) {
-        co_await SetBatteryReportItem(AggregateBattery()->GetReport());
+        co_await SetBatteryReportItem(services_.AggregateBattery()->GetReport());
     }
 }
 
 void MainPageViewModel::AddBatteryReportHandler()
 {
-    std::shared_ptr<Platform::Power::Battery> battery = AggregateBattery();
+    std::shared_ptr<Platform::Power::Battery> battery = services_.AggregateBattery();
     // Weak: the battery keeps its handlers, and this one must not keep the battery.
     reportToken_ = battery->ReportUpdated().Add(
         [this, sender = std::weak_ptr<Platform::Power::Battery>(battery)] { AggregateBatteryOnReportUpdated(sender); });
@@ -181,7 +181,7 @@ void MainPageViewModel::RemoveBatteryReportHandler()
 void MainPageViewModel::AggregateBatteryOnReportUpdated(const std::weak_ptr<Platform::Power::Battery>& sender)
 {
     // The event comes on the battery watcher's thread; the cycle belongs on the pool.
-    StartJob([this, sender] {
+    services_.StartJob([this, sender] {
         if (const std::shared_ptr<Platform::Power::Battery> battery = sender.lock()) {
             static_cast<void>(SetBatteryReportItem(battery->GetReport()));
         }
@@ -214,9 +214,9 @@ Framework::Task<void> MainPageViewModel::StartCalculating(Reading r)
         }
         co_await SaveInfoIntoDatabase(*r);
         Init_BasicInfo(*r);
-        StartJob([this] { Init_TimeSinceLastCharge(); });
+        services_.StartJob([this] { Init_TimeSinceLastCharge(); });
         Init_TodaysBatteryData();
-        StartJob([this] { Init_AvgChargeRate(); });
+        services_.StartJob([this] { Init_AvgChargeRate(); });
         UpdateLiveTile();
     } catch (...) {
         // Ends this cycle only; what it did so far stays, and the next report starts afresh.
@@ -229,12 +229,12 @@ bool MainPageViewModel::IsSkipped(const BatteryReportItem& r) const
     if ((status == BatteryStatus::Charging || status == BatteryStatus::Discharging) && r.ChargeRate() == 0) {
         return true;
     }
-    return status == BatteryStatus::Discharging && PowerManager()->RemainingDischargeTime().Days() > MaxDischargeDays;
+    return status == BatteryStatus::Discharging && services_.PowerManager()->RemainingDischargeTime().Days() > MaxDischargeDays;
 }
 
 void MainPageViewModel::ResetMainPageBasicField()
 {
-    Publish([this] {
+    services_.Publish([this] {
         SetBatteryStatusStr("...");
         SetChargeRatePercent(0);
         SetRemainingTimeInMinutes(0);
@@ -263,12 +263,12 @@ Framework::Task<void> MainPageViewModel::SaveInfoIntoDatabase(const BatteryRepor
         _OverAllBatteryItemsDescByDate.insert(_OverAllBatteryItemsDescByDate.begin(), item);
     }
     ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::BatteryCurrentPercentage, Object(r.BatteryPercent()));
-    return BatteryService().Save_BatteryItem_IntoDatabase(std::move(item));
+    return services_.BatteryService().Save_BatteryItem_IntoDatabase(std::move(item));
 }
 
 void MainPageViewModel::Init_BasicInfo(const BatteryReportItem& r)
 {
-    const std::shared_ptr<Platform::Power::PowerManager> power = PowerManager();
+    const std::shared_ptr<Platform::Power::PowerManager> power = services_.PowerManager();
     const std::string status = Platform::Power::BatteryStatusName(power->BatteryStatus());
     const double pct = power->RemainingChargePercent();
     const double health = BatteryReportService::GetBatteryPhysicalPercentage(r);
@@ -282,7 +282,7 @@ void MainPageViewModel::Init_BasicInfo(const BatteryReportItem& r)
         rate = BatteryReportService::GetChargeRateInPercentage(r);
         remaining = BatteryReportService::GetRemainingTimeInMinutes(pct, rate, r.Status());
     }
-    Publish([&] {
+    services_.Publish([&] {
         SetCurrentDateTime(DateTime::Now());
         SetBatteryStatusStr(status);
         SetCurrentPer(pct);
@@ -331,7 +331,7 @@ void MainPageViewModel::Init_TodaysBatteryData()
         }
     }
     if (rebuilt) {
-        Publish([&] { SetTodayBatteryItems(rebuilt); });
+        services_.Publish([&] { SetTodayBatteryItems(rebuilt); });
     }
 }
 
@@ -343,7 +343,7 @@ void MainPageViewModel::Init_TimeSinceLastCharge()
     ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeInMinutes, Object(minutes));
     ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeDateTimeStamp,
                                                  Object(LocalTimeText()));
-    Publish([&] { SetTimeSinceLastCharge(minutes); });
+    services_.Publish([&] { SetTimeSinceLastCharge(minutes); });
 }
 
 void MainPageViewModel::Init_AvgChargeRate()
@@ -352,7 +352,7 @@ void MainPageViewModel::Init_AvgChargeRate()
     const Reading latest = batteryReportItem();
     const double avgDis = Services::GlobalService::GetAverageDischargeSpeedPer(today, latest.get());
     const double avgChg = Services::GlobalService::GetAverageChargeSpeedPer(today, latest.get());
-    Publish([&] {
+    services_.Publish([&] {
         SetAvgDischargeRatePercent(avgDis);
         SetAvgChargeRatePercent(avgChg);
     });
@@ -360,7 +360,7 @@ void MainPageViewModel::Init_AvgChargeRate()
 
 void MainPageViewModel::UpdateLiveTile()
 {
-    StartJob([this] {
+    services_.StartJob([this] {
         const Shared::Models::LiveTileConfig style = _settings.AppLiveTile();
         ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::CurrentLiveTile,
                                                      Object(Shared::Helpers::EnumToName(style)));
@@ -503,33 +503,6 @@ void MainPageViewModel::SetIsAppVerUpdated(bool value)
 {
     _settings.SetIsAppVerChanged(value);
     RaisePropertyChanged("IsAppVerUpdated");
-}
-
-// ---- Where things run ----
-
-void MainPageViewModel::Publish(const std::function<void()>& action) const
-{
-    services_.Publish(action);
-}
-
-void MainPageViewModel::StartJob(std::function<void()> job)
-{
-    services_.StartJob(std::move(job));
-}
-
-Services::BatteryService::BatteryService& MainPageViewModel::BatteryService() const
-{
-    return services_.BatteryService();
-}
-
-std::shared_ptr<Platform::Power::Battery> MainPageViewModel::AggregateBattery() const
-{
-    return services_.AggregateBattery();
-}
-
-std::shared_ptr<Platform::Power::PowerManager> MainPageViewModel::PowerManager() const
-{
-    return services_.PowerManager();
 }
 
 // ---- Bindings ----

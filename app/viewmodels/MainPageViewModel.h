@@ -193,13 +193,6 @@ private:
 
     // Today's samples of the page's list, newest first.
     Models::Battery::BatteryItemList TodaysSamples() const;
-    // Runs the action on the user-interface thread and waits for it (at once when already there).
-    void Publish(const std::function<void()>& action) const;
-    void StartJob(std::function<void()> job);
-
-    Services::BatteryService::BatteryService& BatteryService() const;
-    std::shared_ptr<Platform::Power::Battery> AggregateBattery() const;
-    std::shared_ptr<Platform::Power::PowerManager> PowerManager() const;
 
     template <class T>
     T Shown(const T& field) const

@@ -104,7 +104,7 @@ Framework::Task<void> StatisticsPageViewModel::OnNavigatingFromAsync(Framework::
 void StatisticsPageViewModel::StartCalculating(TimeCollection period)
 {
     try {
-        const BatteryItemList all = BatteryService().OverAllBatteryItemsDescByDate();
+        const BatteryItemList all = services_.BatteryService().OverAllBatteryItemsDescByDate();
         ResetMenuStyle();
         const std::int32_t today = StringsConstant::GetDateInInt(DateTime::Now());
         BatteryItemList chosen;
@@ -124,7 +124,7 @@ void StatisticsPageViewModel::StartCalculating(TimeCollection period)
             chosen = all;
             break;
         }
-        auto reading = std::make_shared<const Shared::Models::BatteryReportItem>(AggregateBattery()->GetReport());
+        auto reading = std::make_shared<const Shared::Models::BatteryReportItem>(services_.AggregateBattery()->GetReport());
         {
             std::lock_guard lock(shownMutex_);
             _BatteryItemsDescByDate = std::make_shared<const BatteryItemList>(std::move(chosen));
@@ -167,7 +167,7 @@ std::string StatisticsPageViewModel::SelectedFGBrush(int button) const
 
 void StatisticsPageViewModel::Init_AvgChargeRate()
 {
-    StartJob([this, choice = CurrentChoice()] {
+    services_.StartJob([this, choice = CurrentChoice()] {
         const double avgDis = GlobalService::GetAverageDischargeSpeedPer(*choice.items, choice.reading.get());
         const double avgChg = GlobalService::GetAverageChargeSpeedPer(*choice.items, choice.reading.get());
         PublishFor(choice.number, [&] {
@@ -179,7 +179,7 @@ void StatisticsPageViewModel::Init_AvgChargeRate()
 
 void StatisticsPageViewModel::Init_TotalPluggedInCount()
 {
-    StartJob([this, choice = CurrentChoice()] {
+    services_.StartJob([this, choice = CurrentChoice()] {
         const std::string count = Platform::Globalization::CultureInfo::CurrentCulture().FormatInteger(
             GlobalService::GetPluggedInCount(*choice.items));
         PublishFor(choice.number, [&] { SetTotalPluggedInCount(count); });
@@ -188,7 +188,7 @@ void StatisticsPageViewModel::Init_TotalPluggedInCount()
 
 void StatisticsPageViewModel::Init_ChargOrDisTiming()
 {
-    StartJob([this, choice = CurrentChoice()] {
+    services_.StartJob([this, choice = CurrentChoice()] {
         const double charging = GlobalService::GetTotalTimeOnCharger(*choice.items);
         const double discharging = GlobalService::GetTotalTimeOnDischarging(*choice.items);
         const double idle = GlobalService::GetTotalTimeOnIdle(*choice.items);
@@ -239,31 +239,11 @@ StatisticsPageViewModel::Choice StatisticsPageViewModel::CurrentChoice() const
 void StatisticsPageViewModel::PublishFor(std::uint64_t choice, const std::function<void()>& action) const
 {
     // Tested where the choices are made, so no choice can come between the test and the change.
-    Publish([&] {
+    services_.Publish([&] {
         if (choiceNumber_.load() == choice) {
             action();
         }
     });
-}
-
-void StatisticsPageViewModel::Publish(const std::function<void()>& action) const
-{
-    services_.Publish(action);
-}
-
-void StatisticsPageViewModel::StartJob(std::function<void()> job)
-{
-    services_.StartJob(std::move(job));
-}
-
-Services::BatteryService::BatteryService& StatisticsPageViewModel::BatteryService() const
-{
-    return services_.BatteryService();
-}
-
-std::shared_ptr<Platform::Power::Battery> StatisticsPageViewModel::AggregateBattery() const
-{
-    return services_.AggregateBattery();
 }
 
 // ---- Bindings ----

@@ -145,11 +145,6 @@ private:
     void SetButton(int button, const char* background, const char* foreground);
     // Publishes the action unless a later choice has been made meanwhile.
     void PublishFor(std::uint64_t choice, const std::function<void()>& action) const;
-    void Publish(const std::function<void()>& action) const;
-    void StartJob(std::function<void()> job);
-
-    Services::BatteryService::BatteryService& BatteryService() const;
-    std::shared_ptr<Platform::Power::Battery> AggregateBattery() const;
 
     template <class T>
     T Shown(const T& field) const

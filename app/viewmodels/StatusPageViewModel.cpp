@@ -63,7 +63,7 @@ Framework::Task<void> StatusPageViewModel::OnNavigatedToAsync(Platform::Object /
 {
     SetCurrentDateTime(DateTime::Now());
     try {
-        SetbatteryReportItem(std::make_shared<const BatteryReportItem>(AggregateBattery()->GetReport()));
+        SetbatteryReportItem(std::make_shared<const BatteryReportItem>(services_.AggregateBattery()->GetReport()));
         hasVisited_ = true;
         StartCalculating();
     } catch (...) {
@@ -90,7 +90,7 @@ Framework::Task<void> StatusPageViewModel::OnNavigatingFromAsync(Framework::Navi
 
 void StatusPageViewModel::AddBatteryReportHandler()
 {
-    std::shared_ptr<Platform::Power::Battery> battery = AggregateBattery();
+    std::shared_ptr<Platform::Power::Battery> battery = services_.AggregateBattery();
     // Weak: the battery keeps its handlers, and this one must not keep the battery.
     reportToken_ = battery->ReportUpdated().Add(
         [this, sender = std::weak_ptr<Platform::Power::Battery>(battery)] { AggregateBatteryOnReportUpdated(sender); });
@@ -108,7 +108,7 @@ void StatusPageViewModel::RemoveBatteryReportHandler()
 
 void StatusPageViewModel::AggregateBatteryOnReportUpdated(const std::weak_ptr<Platform::Power::Battery>& sender)
 {
-    StartJob([this, sender] {
+    services_.StartJob([this, sender] {
         if (const std::shared_ptr<Platform::Power::Battery> battery = sender.lock()) {
             SetbatteryReportItem(std::make_shared<const BatteryReportItem>(battery->GetReport()));
             StartCalculating();
@@ -142,12 +142,12 @@ bool StatusPageViewModel::IsReset(const BatteryReportItem& r) const
     if ((status == BatteryStatus::Charging || status == BatteryStatus::Discharging) && r.ChargeRate() == 0) {
         return true;
     }
-    return status == BatteryStatus::Discharging && PowerManager()->RemainingDischargeTime().Days() > MaxDischargeDays;
+    return status == BatteryStatus::Discharging && services_.PowerManager()->RemainingDischargeTime().Days() > MaxDischargeDays;
 }
 
 void StatusPageViewModel::Calculate(const BatteryReportItem& r)
 {
-    const std::shared_ptr<Platform::Power::PowerManager> power = PowerManager();
+    const std::shared_ptr<Platform::Power::PowerManager> power = services_.PowerManager();
     const double pct = r.BatteryPercent();
     const double health = BatteryReportService::GetBatteryPhysicalPercentage(r);
     const double reportRate = BatteryReportService::GetChargeRateInPercentage(r);
@@ -163,7 +163,7 @@ void StatusPageViewModel::Calculate(const BatteryReportItem& r)
     }
     const double crRemaining = BatteryReportService::GetRemainingTimeInMinutes(pct, reportRate, r.Status());
     const std::string status = Platform::Power::BatteryStatusName(r.Status());
-    Publish([&] {
+    services_.Publish([&] {
         SetBatteryPercent(pct);
         SetBatteryStatusStr(status);
         SetPhysicalPer(health);
@@ -179,7 +179,7 @@ void StatusPageViewModel::Calculate(const BatteryReportItem& r)
 
 void StatusPageViewModel::ResetMainPageBasicField()
 {
-    Publish([this] {
+    services_.Publish([this] {
         SetBatteryStatusStr("...");
         SetChargeRatePercent(0);
         SetRemainingTimeInMinutes(0);
@@ -196,9 +196,9 @@ void StatusPageViewModel::SetPhysicalPer(double value)
 
 void StatusPageViewModel::Init_TimeSinceLastCharge()
 {
-    StartJob([this] {
+    services_.StartJob([this] {
         const double minutes = Services::GlobalService::Calculate_TimeSinceLastCharge(BatteryItemsDescByDate());
-        Publish([&] { SetTimeSinceLastCharge(minutes); });
+        services_.Publish([&] { SetTimeSinceLastCharge(minutes); });
     });
 }
 
@@ -217,34 +217,7 @@ void StatusPageViewModel::SetbatteryReportItem(std::shared_ptr<const BatteryRepo
 
 BatteryItemList StatusPageViewModel::BatteryItemsDescByDate() const
 {
-    return hasVisited_ ? BatteryService().BatteryItemsDescByDate() : BatteryItemList();
-}
-
-// ---- Where things run ----
-
-void StatusPageViewModel::Publish(const std::function<void()>& action) const
-{
-    services_.Publish(action);
-}
-
-void StatusPageViewModel::StartJob(std::function<void()> job)
-{
-    services_.StartJob(std::move(job));
-}
-
-Services::BatteryService::BatteryService& StatusPageViewModel::BatteryService() const
-{
-    return services_.BatteryService();
-}
-
-std::shared_ptr<Platform::Power::Battery> StatusPageViewModel::AggregateBattery() const
-{
-    return services_.AggregateBattery();
-}
-
-std::shared_ptr<Platform::Power::PowerManager> StatusPageViewModel::PowerManager() const
-{
-    return services_.PowerManager();
+    return hasVisited_ ? services_.BatteryService().BatteryItemsDescByDate() : BatteryItemList();
 }
 
 // ---- Bindings ----

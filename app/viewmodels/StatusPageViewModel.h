@@ -135,14 +135,6 @@ private:
     bool IsReset(const Shared::Models::BatteryReportItem& r) const;
     void Calculate(const Shared::Models::BatteryReportItem& r);
 
-    // Runs the action on the user-interface thread and waits for it (at once when already there).
-    void Publish(const std::function<void()>& action) const;
-    void StartJob(std::function<void()> job);
-
-    Services::BatteryService::BatteryService& BatteryService() const;
-    std::shared_ptr<Platform::Power::Battery> AggregateBattery() const;
-    std::shared_ptr<Platform::Power::PowerManager> PowerManager() const;
-
     template <class T>
     T Shown(const T& field) const
     {
