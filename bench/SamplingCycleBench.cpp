@@ -27,6 +27,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include "bench/SampleRows.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -58,35 +60,6 @@ std::filesystem::path MakeTempFolder()
     return pattern;
 }
 
-void Fill(std::int64_t rows)
-{
-    SQLite::Database connection(StringsConstant::BattryDatabase(), SQLite::OPEN_READWRITE);
-    SQLite::Transaction transaction(connection);
-    SQLite::Statement insert(connection,
-                             "INSERT INTO BatteryItem (DateTimeStamp, Date, Time, TimeRangeGroup, BatteryStatus,"
-                             " DesignCapacityInMilliwattHours, FullChargeCapacityInMilliwattHours,"
-                             " RemainingCapacityInMilliwattHours, ChargeRateInMilliwatts, Percentage)"
-                             " VALUES (?, ?, ?, ?, ?, 57000, 51300, ?, ?, ?)");
-    const auto& invariant = Platform::Globalization::CultureInfo::InvariantCulture();
-    const DateTime now = DateTime::Now();
-    for (std::int64_t i = rows; i-- > 0;) {
-        const DateTime at = now.AddMinutes(-static_cast<double>(i) - 1);
-        const std::int32_t time = StringsConstant::GetTimeInInt(at);
-        const double percentage = static_cast<double>(i % 100);
-        const bool discharging = i / 100 % 2 == 0;
-        insert.bind(1, at.ToUniversalTime().ToString("yyyy-MM-ddTHH:mm:ss.fffffffZ", invariant));
-        insert.bind(2, StringsConstant::GetDateInInt(at));
-        insert.bind(3, time);
-        insert.bind(4, time / 10);
-        insert.bind(5, discharging ? "Discharging" : "Charging");
-        insert.bind(6, static_cast<std::int32_t>(513 * percentage));
-        insert.bind(7, discharging ? -7'250 : 7'250);
-        insert.bind(8, percentage);
-        insert.exec();
-        insert.reset();
-    }
-    transaction.commit();
-}
 
 // User and system time of every thread of the process: the cycle runs on the pool and the
 // user-interface thread, which the benchmark's own CPU column does not see.
@@ -115,7 +88,7 @@ public:
             first_ = std::make_unique<BatteryService>(*pool_);
             return first_->Initialize();
         });
-        Fill(rows);
+        Bench::FillSampleRows(rows);
         service_ = std::make_unique<BatteryService>(*pool_);
         power_->SetBatteryStatus(BatteryStatus::Discharging);
         power_->SetRemainingChargePercent(50);

@@ -9,6 +9,7 @@
 // count from ZANDRELL_BENCH_LAUNCH (the launcher's $EPOCHREALTIME just before exec), else from
 // the kernel's process start time, which has only clock-tick resolution.
 
+#include "bench/SampleRows.h"
 #include "app/App.h"
 #include "app/database/Battery/BatteryDatabase.h"
 #include "app/Views/MainPage.h"
@@ -105,38 +106,10 @@ Clock::time_point LaunchTime()
     return Clock::now() - std::chrono::microseconds(std::llround((sinceBoot - started) * 1e6));
 }
 
-// In one transaction, oldest first, in the stored form; as bench/DatabaseBench.cpp does.
 void Fill(long long rows)
 {
-    using Platform::DateTime;
-    using Shared::StringsConstant;
     Zandrell::Database::Battery::BatteryDatabase().Initialize();
-    SQLite::Database connection(StringsConstant::BattryDatabase(), SQLite::OPEN_READWRITE);
-    SQLite::Transaction transaction(connection);
-    SQLite::Statement insert(connection,
-                             "INSERT INTO BatteryItem (DateTimeStamp, Date, Time, TimeRangeGroup, BatteryStatus,"
-                             " DesignCapacityInMilliwattHours, FullChargeCapacityInMilliwattHours,"
-                             " RemainingCapacityInMilliwattHours, ChargeRateInMilliwatts, Percentage)"
-                             " VALUES (?, ?, ?, ?, ?, 57000, 51300, ?, ?, ?)");
-    const auto& invariant = Platform::Globalization::CultureInfo::InvariantCulture();
-    const DateTime now = DateTime::Now();
-    for (long long i = rows; i-- > 0;) {
-        const DateTime at = now.AddMinutes(-static_cast<double>(i) - 1);
-        const std::int32_t time = StringsConstant::GetTimeInInt(at);
-        const double percentage = static_cast<double>(i % 100);
-        const bool discharging = i / 100 % 2 == 0;
-        insert.bind(1, at.ToUniversalTime().ToString("yyyy-MM-ddTHH:mm:ss.fffffffZ", invariant));
-        insert.bind(2, StringsConstant::GetDateInInt(at));
-        insert.bind(3, time);
-        insert.bind(4, time / 10);
-        insert.bind(5, discharging ? "Discharging" : "Charging");
-        insert.bind(6, static_cast<std::int32_t>(513 * percentage));
-        insert.bind(7, discharging ? -7'250 : 7'250);
-        insert.bind(8, percentage);
-        insert.exec();
-        insert.reset();
-    }
-    transaction.commit();
+    Bench::FillSampleRows(rows);
 }
 
 // First times, relative to the launch; negative until seen.
