@@ -48,6 +48,53 @@ Rectangle {
 
         model: DataContext.SettingsPartViewModel.SettingItems
 
+        // What the categories do not hold: the shell's back button, and a look at the busy
+        // overlay with a text of one's own.
+        footer: Rectangle {
+            objectName: "GeneralSettings"
+            width: Math.min(list.width, 720)
+            height: general.implicitHeight + 32
+            radius: 4
+            color: page.panelColor
+            y: 8
+
+            readonly property QtObject part: DataContext.SettingsPartViewModel
+
+            ColumnLayout {
+                id: general
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                spacing: 12
+
+                Switch {
+                    objectName: "UseShellBackButtonSwitch"
+                    text: "Show a back button above the pages"
+                    checked: parent.parent.part.UseShellBackButton
+                    onToggled: parent.parent.part.UseShellBackButton = checked
+                }
+                RowLayout {
+                    spacing: 12
+                    TextField {
+                        objectName: "BusyTextField"
+                        Layout.fillWidth: true
+                        text: general.parent.part.BusyText
+                        onTextEdited: general.parent.part.BusyText = text
+                    }
+                    Button {
+                        id: showBusy
+                        objectName: "ShowBusyButton"
+                        text: "Show busy overlay"
+                        readonly property QtObject command: general.parent.part.ShowBusyCommand
+                        enabled: command.canExecute(null)
+                        onClicked: command.execute(null)
+                        Connections {
+                            target: showBusy.command
+                            function onCanExecuteChanged() { showBusy.enabled = showBusy.command.canExecute(null) }
+                        }
+                    }
+                }
+            }
+        }
+
         delegate: ItemDelegate {
             id: card
             objectName: "SettingItem" + index
