@@ -382,7 +382,7 @@ std::shared_ptr<const BatteryReportItem> MainPageViewModel::batteryReportItem() 
 
 void MainPageViewModel::SetbatteryReportItem(std::shared_ptr<const BatteryReportItem> value)
 {
-    std::lock_guard lock(shownMutex_);
+    std::lock_guard lock(ShownMutex());
     _batteryReportItem = std::move(value);
 }
 

@@ -6,7 +6,7 @@
 #include "app/commands/Navigation/GoTo_StatusPage_Command.h"
 #include "app/commands/PageViews/MainPage/ToggleSettingsCardCommand.h"
 #include "app/models/Battery/BatteryItemList.h"
-#include "app/mvvm/ViewModelBase.h"
+#include "app/mvvm/SharedValuesViewModelBase.h"
 #include "app/viewmodels/PageServices.h"
 #include "framework/async/Task.h"
 #include "framework/async/ThreadPool.h"
@@ -56,7 +56,7 @@ namespace Zandrell::ViewModels {
 //
 // A brush is its application resource key ("BrushBatteryLevel1".."4", see BatteryLevelBrush);
 // an empty key (boxed as nothing) is no brush yet.
-class MainPageViewModel : public Mvvm::ViewModelBase {
+class MainPageViewModel : public Mvvm::SharedValuesViewModelBase {
 public:
     // The locator's: the battery service of App::Locator, the process's aggregate battery and
     // power manager, the window's dispatcher, the process's pool, each looked up when used.
@@ -194,34 +194,6 @@ private:
     // Today's samples of the page's list, newest first.
     Models::Battery::BatteryItemList TodaysSamples() const;
 
-    template <class T>
-    T Shown(const T& field) const
-    {
-        std::lock_guard lock(shownMutex_);
-        return field;
-    }
-    template <class T>
-    void SetShown(T& field, T value, const char* name)
-    {
-        {
-            std::lock_guard lock(shownMutex_);
-            if (IsSame(field, value)) {
-                return;
-            }
-            field = std::move(value);
-        }
-        RaisePropertyChanged(name);
-    }
-    template <class T>
-    static bool IsSame(const T& stored, const T& value)
-    {
-        if constexpr (std::is_floating_point_v<T>) {
-            // Not-a-number (no estimate) stays unchanged when it comes again.
-            return stored == value || (stored != stored && value != value);
-        } else {
-            return stored == value;
-        }
-    }
 
     Services::SettingsServices::SettingsService& _settings;
 
@@ -239,7 +211,6 @@ private:
     Models::Battery::BatteryItemList _OverAllBatteryItemsDescByDate;
     std::int32_t TodayBatCount = 0;
 
-    mutable std::mutex shownMutex_;
     Reading _batteryReportItem;
     bool _IsMobileAdControlVisible = false;
     bool _IsDesktopAdControlVisible = false;

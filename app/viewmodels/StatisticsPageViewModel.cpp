@@ -126,7 +126,7 @@ void StatisticsPageViewModel::StartCalculating(TimeCollection period)
         }
         auto reading = std::make_shared<const Shared::Models::BatteryReportItem>(services_.AggregateBattery()->GetReport());
         {
-            std::lock_guard lock(shownMutex_);
+            std::lock_guard lock(ShownMutex());
             _BatteryItemsDescByDate = std::make_shared<const BatteryItemList>(std::move(chosen));
             _batteryReportItem = std::move(reading);
         }
@@ -230,7 +230,7 @@ std::shared_ptr<const BatteryItemList> StatisticsPageViewModel::BatteryItemsDesc
 
 StatisticsPageViewModel::Choice StatisticsPageViewModel::CurrentChoice() const
 {
-    std::lock_guard lock(shownMutex_);
+    std::lock_guard lock(ShownMutex());
     return Choice{choiceNumber_.load(), _BatteryItemsDescByDate, _batteryReportItem};
 }
 

@@ -3,7 +3,7 @@
 #include "app/commands/PageViews/StatisticsPage/TimePeriodClickCommand.h"
 #include "app/models/Battery/BatteryItemList.h"
 #include "app/models/TimeCollection.h"
-#include "app/mvvm/ViewModelBase.h"
+#include "app/mvvm/SharedValuesViewModelBase.h"
 #include "app/viewmodels/PageServices.h"
 #include "framework/async/Task.h"
 #include "framework/async/ThreadPool.h"
@@ -48,7 +48,7 @@ struct CharOrDisTimePer {
 // so a slow job of an earlier choice cannot overwrite the later choice's values.
 //
 // A brush is its application resource key ("Acent_Brush", "Acent_BrushTrans", "White_Brush").
-class StatisticsPageViewModel : public Mvvm::ViewModelBase {
+class StatisticsPageViewModel : public Mvvm::SharedValuesViewModelBase {
 public:
     // The locator's battery service, the process's aggregate battery, the window's dispatcher
     // and the process's pool, each looked up when used.
@@ -146,24 +146,6 @@ private:
     // Publishes the action unless a later choice has been made meanwhile.
     void PublishFor(std::uint64_t choice, const std::function<void()>& action) const;
 
-    template <class T>
-    T Shown(const T& field) const
-    {
-        std::lock_guard lock(shownMutex_);
-        return field;
-    }
-    template <class T>
-    void SetShown(T& field, T value, const char* name)
-    {
-        {
-            std::lock_guard lock(shownMutex_);
-            if (field == value) {
-                return;
-            }
-            field = std::move(value);
-        }
-        RaisePropertyChanged(name);
-    }
 
     Commands::PageViews::StatisticsPage::TimePeriodClickCommand _TimePeriodClickCommand;
 
@@ -173,7 +155,6 @@ private:
     // Counts the choices; changed on the user-interface thread only.
     std::atomic<std::uint64_t> choiceNumber_{0};
 
-    mutable std::mutex shownMutex_;
     bool _IsMobileAdControlVisible = false;
     bool _IsDesktopAdControlVisible = false;
     Platform::DateTime _CurrentDateTime;

@@ -211,7 +211,7 @@ std::shared_ptr<const BatteryReportItem> StatusPageViewModel::batteryReportItem(
 
 void StatusPageViewModel::SetbatteryReportItem(std::shared_ptr<const BatteryReportItem> value)
 {
-    std::lock_guard lock(shownMutex_);
+    std::lock_guard lock(ShownMutex());
     _batteryReportItem = std::move(value);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/models/Battery/BatteryItemList.h"
-#include "app/mvvm/ViewModelBase.h"
+#include "app/mvvm/SharedValuesViewModelBase.h"
 #include "app/viewmodels/PageServices.h"
 #include "framework/async/Task.h"
 #include "framework/async/ThreadPool.h"
@@ -42,7 +42,7 @@ namespace Zandrell::ViewModels::AppPage {
 // threads and tests can read whole values.
 //
 // A brush is its application resource key ("BrushBatteryLevel1".."4"); empty is no brush yet.
-class StatusPageViewModel : public Mvvm::ViewModelBase {
+class StatusPageViewModel : public Mvvm::SharedValuesViewModelBase {
 public:
     // The locator's battery service, the process's aggregate battery and power manager, the
     // window's dispatcher and the process's pool, each looked up when used.
@@ -135,29 +135,6 @@ private:
     bool IsReset(const Shared::Models::BatteryReportItem& r) const;
     void Calculate(const Shared::Models::BatteryReportItem& r);
 
-    template <class T>
-    T Shown(const T& field) const
-    {
-        std::lock_guard lock(shownMutex_);
-        return field;
-    }
-    template <class T>
-    void SetShown(T& field, T value, const char* name)
-    {
-        {
-            std::lock_guard lock(shownMutex_);
-            // Not-a-number (no estimate) coming again is no change.
-            if constexpr (std::is_floating_point_v<T>) {
-                if (field == value || (field != field && value != value)) {
-                    return;
-                }
-            } else if (field == value) {
-                return;
-            }
-            field = std::move(value);
-        }
-        RaisePropertyChanged(name);
-    }
 
     // Null: looked up when used.
     PageServices services_;
@@ -169,7 +146,6 @@ private:
     std::shared_ptr<Platform::Power::Battery> subscribedBattery_;
     Platform::EventToken reportToken_ = 0;
 
-    mutable std::mutex shownMutex_;
     bool _IsMobileAdControlVisible = false;
     bool _IsDesktopAdControlVisible = false;
     Platform::DateTime _CurrentDateTime;
