@@ -10,6 +10,7 @@
 #include "platform/foundation/Object.h"
 #include "shared/StringsConstant.h"
 #include "tests/app/MainPageScene.h"
+#include "tests/app/PageVisits.h"
 #include "tests/framework/AsyncTestSupport.h"
 #include "tests/support/TempHome.h"
 
@@ -54,15 +55,7 @@ public:
         AsyncTests::GetWithin(
             AsyncTests::StartOn(ui, [&] { return page->OnNavigatedToAsync({}, NavigationMode::New, state); }));
     }
-    void Leave()
-    {
-        Framework::Navigation::NavigatingEventArgs args(NavigationMode::Back,
-                                                        Zandrell::ViewModels::PageTypes::MainPage(), {});
-        args.SetCancel(true);
-        AsyncTests::GetWithin(AsyncTests::StartOn(ui, [&] { return page->OnNavigatingFromAsync(args); }));
-        EXPECT_FALSE(args.Cancel()) << "leaving the graph page is never cancelled";
-        AsyncTests::GetWithin(AsyncTests::StartOn(ui, [&] { return page->OnNavigatedFromAsync(state, false); }));
-    }
+    void Leave() { AppTests::LeavePage(ui, *page, state); }
     void Click(const Object& parameter)
     {
         OnUi([&] { page->TimeDayPeriodClickCommand().Execute(parameter); });
@@ -72,23 +65,7 @@ public:
         OnUi([&] { page->StringDateChangeCommand().Execute(Object()); });
     }
 
-    // The button shown as chosen (1..3), or 0 when none or several are.
-    int ChosenButton() const
-    {
-        int chosen = 0;
-        for (int button = 1; button <= 3; ++button) {
-            const bool isChosen = page->SelectedBGBrush(button) == "Acent_Brush";
-            EXPECT_EQ(page->SelectedFGBrush(button), isChosen ? "White_Brush" : "Acent_Brush");
-            if (!isChosen) {
-                EXPECT_EQ(page->SelectedBGBrush(button), "Acent_BrushTrans");
-            } else if (chosen != 0) {
-                return 0;
-            } else {
-                chosen = button;
-            }
-        }
-        return chosen;
-    }
+    int ChosenButton() const { return AppTests::ChosenPeriodButton(*page); }
     Labels ShownLabels() const
     {
         Labels labels;

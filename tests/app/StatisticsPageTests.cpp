@@ -10,6 +10,7 @@
 #include "platform/foundation/Object.h"
 #include "platform/power/BatteryStatus.h"
 #include "tests/app/MainPageScene.h"
+#include "tests/app/PageVisits.h"
 #include "tests/framework/AsyncTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -92,38 +93,14 @@ public:
             AsyncTests::StartOn(ui, [&] { return page->OnNavigatedToAsync({}, NavigationMode::New, state); }));
         FinishJobs();
     }
-    void Leave()
-    {
-        Framework::Navigation::NavigatingEventArgs args(NavigationMode::Back,
-                                                        Zandrell::ViewModels::PageTypes::MainPage(), {});
-        args.SetCancel(true);
-        AsyncTests::GetWithin(AsyncTests::StartOn(ui, [&] { return page->OnNavigatingFromAsync(args); }));
-        EXPECT_FALSE(args.Cancel()) << "leaving the statistics page is never cancelled";
-        AsyncTests::GetWithin(AsyncTests::StartOn(ui, [&] { return page->OnNavigatedFromAsync(state, false); }));
-    }
+    void Leave() { AppTests::LeavePage(ui, *page, state); }
     // A period button, on the user-interface thread; returns once its jobs have ended.
     void Click(const Object& parameter)
     {
         OnUi([&] { page->TimePeriodClickCommand().Execute(parameter); });
         FinishJobs();
     }
-    // The button shown as chosen (1..3), or 0 when none or several are.
-    int ChosenButton() const
-    {
-        int chosen = 0;
-        for (int button = 1; button <= 3; ++button) {
-            const bool isChosen = page->SelectedBGBrush(button) == "Acent_Brush";
-            EXPECT_EQ(page->SelectedFGBrush(button), isChosen ? "White_Brush" : "Acent_Brush");
-            if (!isChosen) {
-                EXPECT_EQ(page->SelectedBGBrush(button), "Acent_BrushTrans");
-            } else if (chosen != 0) {
-                return 0;
-            } else {
-                chosen = button;
-            }
-        }
-        return chosen;
-    }
+    int ChosenButton() const { return AppTests::ChosenPeriodButton(*page); }
     // Dates of the chosen samples, in their order.
     std::vector<std::int32_t> ChosenDates() const
     {

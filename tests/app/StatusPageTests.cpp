@@ -10,6 +10,7 @@
 #include "platform/power/BatteryReport.h"
 #include "platform/power/BatteryStatus.h"
 #include "tests/app/MainPageScene.h"
+#include "tests/app/PageVisits.h"
 #include "tests/framework/AsyncTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,15 +81,7 @@ public:
             AsyncTests::StartOn(ui, [&] { return page->OnNavigatedToAsync({}, NavigationMode::New, state); }));
         FinishJobs();
     }
-    void Leave()
-    {
-        Framework::Navigation::NavigatingEventArgs args(NavigationMode::Back,
-                                                        Zandrell::ViewModels::PageTypes::MainPage(), {});
-        args.SetCancel(true);
-        AsyncTests::GetWithin(AsyncTests::StartOn(ui, [&] { return page->OnNavigatingFromAsync(args); }));
-        EXPECT_FALSE(args.Cancel()) << "leaving the status page is never cancelled";
-        AsyncTests::GetWithin(AsyncTests::StartOn(ui, [&] { return page->OnNavigatedFromAsync(state, false); }));
-    }
+    void Leave() { AppTests::LeavePage(ui, *page, state); }
     // A report event as the battery watcher raises it; returns once its computation has ended.
     void Event(const BatteryReport& report)
     {
