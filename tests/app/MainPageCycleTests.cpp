@@ -108,6 +108,11 @@ TEST(MainPageCycleTest, StoresOnlyReadingsWithARateAndAnEstimate)
          TimeSpan::FromDays(1001), false},
         {"discharging, no estimate", MainPageScene::Report(Status::Discharging, 1500, 20000), Status::Discharging,
          TimeSpan::MaxValue(), false},
+        // The reading's status decides, not the power manager's.
+        {"reading discharging, power manager idle, 1001 days left", MainPageScene::Report(Status::Discharging, 1500, 20000),
+         Status::Idle, TimeSpan::FromDays(1001), false},
+        {"reading charging, power manager discharging, 1001 days left", MainPageScene::Report(Status::Charging, 1500, 20000),
+         Status::Discharging, TimeSpan::FromDays(1001), true},
         {"unreadable while charging", BatteryReport::Unreadable(Status::Charging), Status::Charging, TimeSpan::MaxValue(),
          false},
         {"discharging, 1000 days 23 hours left", MainPageScene::Report(Status::Discharging, 1500, 20000),
@@ -465,6 +470,33 @@ TEST(MainPageCycleTest, WritesTheRawKeysWithTheirKinds)
         {StringsConstant::TimeSinceLastChargeInMinutes, Object(40.0)},
         {StringsConstant::TimeSinceLastChargeDateTimeStamp, Object("3/20/2027 10:10:00 AM")},
     });
+}
+
+// The time since the last charge looks at the page's seven-day list only: a charge older than
+// that, still in the overall list, does not count.
+TEST(MainPageCycleTest, TimeSinceLastChargeLooksOnlyAtTheLastSevenDays)
+{
+    MainPageScene scene;
+    scene.SaveEarlierSample(At(10, 10, 0), "Charging");
+    scene.SaveEarlierSample(At(18, 10, 0), "Discharging");
+    scene.SaveEarlierSample(At(19, 10, 0), "Discharging");
+    // A start with those rows stored: the charge ten days ago is loaded, but only into the
+    // overall list.
+    Shared::ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, Object(std::int32_t{7}));
+    scene.vm.reset();
+    scene.service = std::make_unique<Zandrell::Services::BatteryService::BatteryService>(*scene.pool);
+    scene.vm = std::make_unique<Zandrell::ViewModels::MainPageViewModel>(*scene.service, scene.battery, scene.power,
+                                                                         scene.ui, *scene.pool);
+    AsyncTests::GetWithin(AsyncTests::StartOn(scene.ui, [&] { return scene.service->Initialize(); }));
+    ASSERT_EQ(scene.service->OverAllBatteryItemsDescByDate().size(), 3u);
+    ASSERT_EQ(scene.service->BatteryItemsDescByDate().size(), 2u);
+
+    scene.battery->SetReport(MainPageScene::Report(Status::Discharging, 1500, 28600));
+    scene.SetPower(Status::Discharging, 57, TimeSpan::FromMinutes(95));
+    scene.NavigateTo();
+    // From the earliest of the week's samples, two days before this morning.
+    EXPECT_EQ(scene.vm->TimeSinceLastCharge(), 2 * 24 * 60);
+    EXPECT_EQ(MainPageScene::Raw(StringsConstant::TimeSinceLastChargeInMinutes), Object(2.0 * 24 * 60));
 }
 
 std::string BadgeText()

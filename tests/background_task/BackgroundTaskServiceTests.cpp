@@ -139,6 +139,37 @@ TEST_F(BackgroundTaskServiceTest, ZeroRateWhenIdleOrWithoutBatteryIsAFullRun)
     }
 }
 
+// Only a rate of exactly 0 stops a run: a trickle below the statistics' 50 mW threshold is
+// still a sample.
+TEST_F(BackgroundTaskServiceTest, RatesBelowFiftyMilliwattsAreAFullRun)
+{
+    struct Case {
+        BatteryReport report;
+        const char* record;
+    };
+    const Case cases[] = {
+        {BatteryReport(BatteryStatus::Charging, {45120, 40860, 35731, 1}),
+         "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*1?"},
+        {BatteryReport(BatteryStatus::Charging, {45120, 40860, 35731, 49}),
+         "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*49?"},
+        {BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35731, -1}),
+         "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Discharging*45120*40860*35731*1?"},
+        {BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35731, -49}),
+         "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Discharging*45120*40860*35731*49?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        TestSupport::TempHome caseHome;
+        battery->SetReport(c.report);
+        BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
+        const RunScene caseScene(caseHome.Path());
+        EXPECT_EQ(caseScene.HandOff(), c.record);
+        EXPECT_TRUE(caseScene.Tile("1"));
+        EXPECT_TRUE(caseScene.Badge());
+        EXPECT_TRUE(ApplicationSettingsHelper::Contains("BatteryCurrentPercentage", true));
+    }
+}
+
 TEST_F(BackgroundTaskServiceTest, TileShowsTheRunsFiguresInItsCultureAndStyle)
 {
     struct Case {

@@ -24,7 +24,8 @@ void ExpectSame(double actual, double expected)
     if (std::isnan(expected)) {
         EXPECT_TRUE(std::isnan(actual)) << actual;
     } else {
-        EXPECT_DOUBLE_EQ(actual, expected);
+        // Exact: the order of the operations shows in the last bits.
+        EXPECT_EQ(actual, expected);
     }
 }
 
@@ -50,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"DischargingNegativeRate", BatteryStatus::Discharging, 50000, -1500, 3.0},
                       RateCase{"BelowThreshold", BatteryStatus::Charging, 50000, 49, 0.0},
                       RateCase{"AtThreshold", BatteryStatus::Charging, 50000, 50, 0.1},
+                      // 78 / 40000 * 100 is 0.19499999999999998: divided first, it rounds down.
+                      RateCase{"DividedBeforeTimesHundred", BatteryStatus::Charging, 40000, 78, 0.19},
                       RateCase{"Idle", BatteryStatus::Idle, 50000, 1500, 0.0},
                       RateCase{"NotPresent", BatteryStatus::NotPresent, 50000, 1500, 0.0},
                       RateCase{"NoFullCharge", BatteryStatus::Discharging, 0, -1200, Inf}),
@@ -82,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RemainingCase{"Idle", 50, 5, BatteryStatus::Idle, 0},
                       RemainingCase{"NotPresent", 50, 5, BatteryStatus::NotPresent, 0},
                       // Not rounded.
-                      RemainingCase{"Unrounded", 50, 7, BatteryStatus::Discharging, 50.0 * 60 / 7}),
+                      RemainingCase{"Unrounded", 50, 7, BatteryStatus::Discharging, 50.0 * 60 / 7},
+                      // Not rounded, and times 60 before the division: the other orders give
+                      // 1698.0582524271847 and 1702.1359223300972.
+                      RemainingCase{"DischargingTimesSixtyFirst", 87.45, 3.09, BatteryStatus::Discharging,
+                                    1698.0582524271845},
+                      RemainingCase{"ChargingTimesSixtyFirst", 12.34, 3.09, BatteryStatus::Charging, 1702.135922330097}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BatteryReportService, HealthIsFullChargeOverDesign)

@@ -20,7 +20,8 @@ class RoundingTable : public ::testing::TestWithParam<RoundCase> {};
 TEST_P(RoundingTable, RoundsHalvesToEven)
 {
     const RoundCase& c = GetParam();
-    EXPECT_DOUBLE_EQ(Rounding::Round(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
+    // Exact: a result one step of the last bit off is another number.
+    EXPECT_EQ(Rounding::Round(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,6 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{3.5, 0, 4.0}, RoundCase{-2.5, 0, -2.0}, RoundCase{-3.5, 0, -4.0},
                       RoundCase{0.05, 1, 0.0}, RoundCase{0.25, 1, 0.2}, RoundCase{12.46, 1, 12.5},
                       RoundCase{-3.25, 1, -3.2}, RoundCase{99.999, 2, 100.0}, RoundCase{0.0, 2, 0.0},
+                      // Still rounded just below the limit, where doubles have fractions left.
+                      RoundCase{1.5e15 + 0.5, 0, 1.5e15}, RoundCase{1.5e15 + 1.5, 0, 1.5e15 + 2},
+                      RoundCase{-1.5e15 - 0.25, 0, -1.5e15},
                       RoundCase{1e16, 2, 1e16}, RoundCase{-1e16, 2, -1e16},
                       RoundCase{1.5e16 + 2, 0, 1.5e16 + 2}));
 
