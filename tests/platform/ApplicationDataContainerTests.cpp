@@ -1,6 +1,7 @@
 #include "platform/storage/ApplicationData.h"
 #include "platform/storage/ApplicationDataContainer.h"
 
+#include "support/FileBytes.h"
 #include "support/TempHome.h"
 #include "tests/platform/SettingsToolProcess.h"
 
@@ -22,18 +23,10 @@ using Platform::Storage::ApplicationData;
 using Platform::Storage::ApplicationDataContainer;
 using Platform::Storage::SettingsStoreError;
 
+using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
+
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Changes a file behind the store's back, as another program or a damaged disk would.
 void ExecuteSql(const std::filesystem::path& file, const std::string& sql)
