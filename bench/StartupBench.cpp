@@ -1,6 +1,8 @@
 // One start of the window application in this process, as Program::Main makes it, with a
 // watch on the window's frames: when the splash is first drawn, when the main page is first
-// drawn with values, the longest wait between two frames in between, the memory afterwards and,
+// drawn with values computed, when one of them is first visible (the page's panels come in
+// after fixed waits), the longest wait between two frames from the splash to the values frame,
+// the memory afterwards and,
 // optionally, the CPU time over an idle stretch that begins once the page's entrance animation
 // is over. Prints one line of key=value figures and exits.
 //   StartupBench [IDLE_SECONDS]
@@ -17,6 +19,7 @@
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/qt/QtApplicationHost.h"
 #include "framework/qt/QtFrame.h"
+#include "framework/qt/QtModalDialog.h"
 #include "framework/qt/QtWindow.h"
 #include "platform/appmodel/Package.h"
 #include "platform/foundation/DateTime.h"
@@ -24,6 +27,8 @@
 #include "shared/StringsConstant.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -119,9 +124,24 @@ struct Marks {
     double pageShown = -1;
     double splashGone = -1;
     double valuesFrame = -1;
+    double visibleFrame = -1;
     double maxGap = 0;
     int framesWhileLoading = 0;
 };
+
+// Whether the item is drawn at all: shown, and neither it nor a parent fully transparent.
+bool IsDrawn(const QQuickItem* item)
+{
+    if (!item->isVisible()) {
+        return false;
+    }
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item->opacity() <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -153,6 +173,8 @@ int main(int argc, char** argv)
     // render loop may swap on a thread of its own).
     std::atomic<bool> splashInFrame{false};
     std::atomic<bool> valuesInFrame{false};
+    std::atomic<bool> valueVisibleInFrame{false};
+    QPointer<QQuickItem> percentText;
     std::mutex marksMutex;
     double lastFrame = -1;
 
@@ -175,6 +197,15 @@ int main(int argc, char** argv)
             marks.splashGone = now;
         }
         valuesInFrame = mainShown && !splashInFrame && !locator.MainPageViewModel().BatteryStatusStr().empty();
+        // The charge percentage on the ring, with no overlay over the page.
+        if (valuesInFrame && percentText == nullptr) {
+            percentText = static_cast<Zandrell::Views::MainPage*>(frame->ShownPage())
+                              ->Item()
+                              .findChild<QQuickItem*>(QStringLiteral("BatteryPercentText"));
+        }
+        auto* root = dynamic_cast<Framework::Qt::QtModalDialog*>(host.Window().Content().get());
+        valueVisibleInFrame = valuesInFrame && percentText != nullptr && IsDrawn(percentText) &&
+                              !percentText->property("text").toString().isEmpty() && root != nullptr && !root->IsModal();
     });
 
     // The entrance animation runs about 1.6 s after the page is shown.
@@ -197,9 +228,27 @@ int main(int argc, char** argv)
         [&] {
             const double now = since();
             std::lock_guard lock(marksMutex);
-            if (marks.valuesFrame >= 0) {
+            if (marks.visibleFrame >= 0) {
                 if (idleFrames >= 0) {
                     ++idleFrames;
+                }
+                return;
+            }
+            if (marks.valuesFrame >= 0) {
+                if (valueVisibleInFrame) {
+                    marks.visibleFrame = now;
+                    // Out of the render loop: the rest runs on the GUI thread.
+                    QMetaObject::invokeMethod(
+                        &idleEnd,
+                        [&] {
+                            rss = StatusMiB("VmRSS");
+                            if (idleSeconds > 0) {
+                                QTimer::singleShot(settle, &idleEnd, startIdle);
+                            } else {
+                                QCoreApplication::quit();
+                            }
+                        },
+                        Qt::QueuedConnection);
                 }
                 return;
             }
@@ -215,18 +264,6 @@ int main(int argc, char** argv)
             ++marks.framesWhileLoading;
             if (valuesInFrame) {
                 marks.valuesFrame = now;
-                // Out of the render loop: the rest runs on the GUI thread.
-                QMetaObject::invokeMethod(
-                    &idleEnd,
-                    [&] {
-                        rss = StatusMiB("VmRSS");
-                        if (idleSeconds > 0) {
-                            QTimer::singleShot(settle, &idleEnd, startIdle);
-                        } else {
-                            QCoreApplication::quit();
-                        }
-                    },
-                    Qt::QueuedConnection);
             }
         },
         Qt::DirectConnection);
@@ -241,12 +278,12 @@ int main(int argc, char** argv)
     const double tick = 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
     const double idleCpu = idleSeconds > 0 ? static_cast<double>(ReadStat().cpuTicks - idleStartTicks) * tick : -1;
     std::lock_guard lock(marksMutex);
-    std::printf("main=%.1f host=%.1f splash=%.1f loaded=%.1f page=%.1f splash_gone=%.1f values=%.1f max_gap=%.1f "
-                "frames=%d rss_mib=%.1f hwm_mib=%.1f idle_cpu_ms=%.0f idle_frames=%d\n",
+    std::printf("main=%.1f host=%.1f splash=%.1f loaded=%.1f page=%.1f splash_gone=%.1f values=%.1f visible=%.1f "
+                "max_gap=%.1f frames=%d rss_mib=%.1f hwm_mib=%.1f idle_cpu_ms=%.0f idle_frames=%d\n",
                 Ms(mainEntered - launched), hostMade, marks.splashFrame, marks.dataLoaded, marks.pageShown,
-                marks.splashGone, marks.valuesFrame, marks.maxGap, marks.framesWhileLoading, rss, hwm, idleCpu,
+                marks.splashGone, marks.valuesFrame, marks.visibleFrame, marks.maxGap, marks.framesWhileLoading, rss, hwm, idleCpu,
                 idleFrames);
     std::fflush(nullptr);
     // As the application itself: pool and watcher threads may still be running.
-    std::_Exit(code == 0 && marks.valuesFrame >= 0 ? 0 : 1);
+    std::_Exit(code == 0 && marks.visibleFrame >= 0 ? 0 : 1);
 }

@@ -2,7 +2,9 @@
 # Starts the window application headless, each start a fresh process, on three sample tables
 # (empty, 14 days and a year of samples taken one a minute): median and p95 over RUNS starts of
 # the time to the splash's first frame, to the end of the start-up load, to the main page's first
-# frame with values, of the longest wait between two frames in between, and the resident memory
+# frame with values computed and to the first frame in which a value is visible (the panels
+# come in after the page's fixed waits), of the longest wait between two frames up to the
+# values frame, and the resident memory
 # once the page is shown; then one start that stays 10 s idle after the page's entrance animation
 # for its CPU time and frames. Last, the real executable, idle, read from outside through /proc.
 #   bench/startup_bench.sh [BUILD_DIR] [RUNS]     (defaults: build/release, 20)
@@ -56,8 +58,8 @@ summary() {
 
 printf 'StartupBench, %s starts per table, %s\n' "$runs" "$bench"
 printf 'times in ms from exec; median / p95\n'
-printf '%-22s %13s %13s %13s %13s %13s %13s %13s %11s\n' "table" "main()" "host made" "splash frame" "load done" \
-  "page shown" "values frame" "longest gap" "RSS MiB"
+printf '%-22s %13s %13s %13s %13s %13s %13s %13s %13s %11s\n' "table" "main()" "host made" "splash frame" \
+  "load done" "page shown" "values frame" "value visible" "longest gap" "RSS MiB"
 for scene in "${scenes[@]}"; do
   IFS='|' read -r name rows <<<"$scene"
   home=$(mktemp -d)
@@ -68,7 +70,7 @@ for scene in "${scenes[@]}"; do
   start_once >/dev/null || true
   lines=$(for ((i = 0; i < runs; i++)); do start_once || echo "failed" >&2; done)
   row=$(printf '%-22s' "$name")
-  for key in main host splash loaded values max_gap rss_mib; do
+  for key in main host splash loaded values visible max_gap rss_mib; do
     read -r median p95 < <(field "$key" <<<"$lines" | summary)
     if [ "$key" = values ]; then
       read -r pm pp < <(field page <<<"$lines" | summary)
@@ -77,8 +79,8 @@ for scene in "${scenes[@]}"; do
     row+=$(printf ' %6s / %-6s' "$median" "$p95")
   done
   echo "$row"
-  printf '%-22s first start of the fresh root (empty): splash %s, values %s\n' "" \
-    "$(field splash <<<"$first")" "$(field values <<<"$first")"
+  printf '%-22s first start of the fresh root (empty): splash %s, values %s, visible %s\n' "" \
+    "$(field splash <<<"$first")" "$(field values <<<"$first")" "$(field visible <<<"$first")"
   idle=$(start_once 10)
   printf '%-22s idle 10 s after the entrance animation: %s ms CPU, %s frames\n' "" \
     "$(field idle_cpu_ms <<<"$idle")" "$(field idle_frames <<<"$idle")"
