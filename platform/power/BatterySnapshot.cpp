@@ -8,6 +8,12 @@
 
 namespace Platform::Power {
 
+namespace {
+
+constexpr std::int64_t RateThresholdMilliwatts = 50;
+
+} // namespace
+
 BatterySnapshot::BatterySnapshot(BatteryReport report, std::optional<double> percent)
     : report_(std::move(report)), percent_(percent)
 {
@@ -36,7 +42,8 @@ TimeSpan BatterySnapshot::RemainingDischargeTime() const
     }
     const auto remaining = report_.RemainingCapacityInMilliwattHours();
     const auto rate = report_.ChargeRateInMilliwatts();
-    if (!remaining || !rate || *rate == 0) {
+    // Below the system's rate threshold a reading is noise, not a rate to divide by.
+    if (!remaining || !rate || std::abs(static_cast<std::int64_t>(*rate)) < RateThresholdMilliwatts) {
         return TimeSpan::MaxValue();
     }
     if (*remaining <= 0) {

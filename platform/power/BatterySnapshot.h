@@ -19,7 +19,7 @@ public:
     std::optional<double> Percent() const { return percent_; }
     // Rounded to the nearest whole percent.
     std::optional<int> WholePercent() const;
-    // Remaining energy / rate while discharging with a non-zero rate, else TimeSpan::MaxValue().
+    // Remaining energy / rate while discharging at 50 mW or more, else TimeSpan::MaxValue().
     TimeSpan RemainingDischargeTime() const;
 
 private:

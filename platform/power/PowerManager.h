@@ -15,7 +15,7 @@ public:
     virtual Power::BatteryStatus BatteryStatus() = 0;
     // 0 to 100 (more when a battery reports above full); 100 when there is no battery.
     virtual int RemainingChargePercent() = 0;
-    // TimeSpan::MaxValue() when unknown: not discharging, no rate, or no battery.
+    // TimeSpan::MaxValue() when unknown: not discharging, a rate below 50 mW, or no battery.
     virtual TimeSpan RemainingDischargeTime() = 0;
 
     // The power manager of the process, built on the same source as Battery::AggregateBattery().
