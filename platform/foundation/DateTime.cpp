@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <ctime>
 #include <stdexcept>
@@ -140,7 +141,9 @@ std::int64_t UtcToLocalTicks(std::int64_t utcTicks)
     return ClampTicks(utcTicks + zone.offsetSeconds * TicksPerSecond);
 }
 
-std::int64_t LocalToUtcTicks(std::int64_t localTicks)
+// A wall-clock time in a repeated hour stands for two instants; the later one (standard time)
+// unless the other is asked for. A skipped wall-clock time has one answer either way.
+std::int64_t LocalToUtcTicks(std::int64_t localTicks, bool otherInstant = false)
 {
     const std::lock_guard lock(ZoneMutex());
     ::tzset();
@@ -161,6 +164,9 @@ std::int64_t LocalToUtcTicks(std::int64_t localTicks)
         } else {
             offset = beforeFits ? after.offsetSeconds : before.offsetSeconds;
         }
+        if (otherInstant && beforeFits) {
+            offset = offset == before.offsetSeconds ? after.offsetSeconds : before.offsetSeconds;
+        }
     }
     return ClampTicks(localTicks - offset * TicksPerSecond);
 }
@@ -171,7 +177,7 @@ std::int64_t OffsetTicks(const DateTime& time)
     if (time.Kind() == DateTimeKind::Utc) {
         return 0;
     }
-    return time.Ticks() - LocalToUtcTicks(time.Ticks());
+    return time.Ticks() - time.ToUniversalTime().Ticks();
 }
 
 // --- Custom format strings ---------------------------------------------------------------------
@@ -426,6 +432,10 @@ bool ReadDigits(std::string_view& text, int minDigits, int maxDigits, int& value
     int count = 0;
     value = 0;
     while (count < maxDigits && count < static_cast<int>(text.size()) && Text::IsDigit(text[count])) {
+        // A number this large fits no field; a long run of "y" in the format would overflow.
+        if (value > (std::numeric_limits<int>::max() - 9) / 10) {
+            return false;
+        }
         value = value * 10 + (text[count] - '0');
         ++count;
     }
@@ -874,7 +884,9 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const
     if (__builtin_add_overflow(ticks_, ticks, &result) || result < MinTicks || result > MaxTicks) {
         throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
     }
-    return DateTime(result, kind_);
+    DateTime moved(result, kind_);
+    moved.otherInstant_ = otherInstant_;
+    return moved;
 }
 
 DateTime DateTime::AddMilliseconds(double value) const
@@ -931,7 +943,7 @@ DateTime DateTime::ToUniversalTime() const
     if (kind_ == DateTimeKind::Utc) {
         return *this;
     }
-    return DateTime(LocalToUtcTicks(ticks_), DateTimeKind::Utc);
+    return DateTime(LocalToUtcTicks(ticks_, otherInstant_), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const
@@ -939,7 +951,12 @@ DateTime DateTime::ToLocalTime() const
     if (kind_ == DateTimeKind::Local) {
         return *this;
     }
-    return DateTime(UtcToLocalTicks(ticks_), DateTimeKind::Local);
+    DateTime local(UtcToLocalTicks(ticks_), DateTimeKind::Local);
+    // In a repeated hour the wall-clock time alone would convert back to the later instant.
+    if (LocalToUtcTicks(local.ticks_) != ticks_ && LocalToUtcTicks(local.ticks_, true) == ticks_) {
+        local.otherInstant_ = true;
+    }
+    return local;
 }
 
 std::string DateTime::ToString(std::string_view format, const Globalization::CultureInfo& culture) const

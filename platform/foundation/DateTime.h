@@ -22,7 +22,9 @@ enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday,
 // A calendar date and time of day in 100-ns ticks since 0001-01-01 00:00:00 (proleptic
 // Gregorian), with a kind telling whether the ticks are UTC, local clock time or unspecified.
 // Comparisons and differences look at the ticks only. Unspecified converts like local time in
-// ToUniversalTime and like UTC in ToLocalTime, as the runtime this mirrors does.
+// ToUniversalTime and like UTC in ToLocalTime, as the runtime this mirrors does. A local time
+// made from an instant (ToLocalTime, Now) in the hour that clocks repeat remembers which of the
+// two it was, so it converts back to that instant; arithmetic keeps that, WithKind drops it.
 class DateTime {
 public:
     static constexpr std::int64_t MinTicks = 0;
@@ -110,6 +112,8 @@ public:
 private:
     std::int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
+    // Of a repeated wall-clock time, the instant that standard time would not give.
+    bool otherInstant_ = false;
 };
 
 } // namespace Platform

@@ -344,3 +344,28 @@ TEST(DateTimeParseTest, GeneralFormRoundTripsInEveryCulture)
 }
 
 } // namespace
+
+namespace {
+
+// A year specifier as long as the text must fail cleanly, not overflow while reading digits.
+TEST(DateTimeParseExactTest, LongYearSpecifiersFailCleanly)
+{
+    const std::string format(100'000, 'y');
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"nines", std::string(100'000, '9')},
+        {"one then zeros", "1" + std::string(99'999, '0')},
+        {"too few digits", "2026"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(DateTime::ParseExact(c.text, format, Invariant()).has_value()) << c.name;
+    }
+    // Leading zeros are digits like any other: the year is still read.
+    const auto padded = DateTime::ParseExact(std::string(99'996, '0') + "2026", format, Invariant());
+    ASSERT_TRUE(padded.has_value());
+    EXPECT_EQ(padded->Year(), 2026);
+}
+
+} // namespace
