@@ -27,7 +27,23 @@ std::filesystem::path BackgroundTaskRegistry::DefaultFile()
     return Storage::ApplicationData::Current().PlatformFolder() / "background-tasks.txt";
 }
 
-void BackgroundTaskRegistry::RequestAccess() {}
+void BackgroundTaskRegistry::RequestAccess()
+{
+    // The application asks at every start. A kept registration stays as it is, but its service
+    // follows the application now asking: after a change of language or zone, runs would write
+    // records that the application cannot read or reads at another time.
+    try {
+        bool rewritten = false;
+        for (const BackgroundTaskEntry& entry : store_.Load()) {
+            rewritten = timers_.Refresh(entry) || rewritten;
+        }
+        if (rewritten) {
+            timers_.ReloadIfAvailable();
+        }
+    } catch (...) {
+        // Nothing depends on the answer; the registrations themselves are untouched.
+    }
+}
 
 std::vector<BackgroundTaskEntry> BackgroundTaskRegistry::LoadOrSetAside()
 {

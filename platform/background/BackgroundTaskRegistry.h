@@ -27,7 +27,9 @@ public:
     // Platform/background-tasks.txt under the package root.
     static std::filesystem::path DefaultFile();
 
-    // There is no permission to ask for on a Linux desktop.
+    // There is no permission to ask for on a Linux desktop. Brings the service units of the kept
+    // registrations in line with this process's environment (SystemdUserTimers::Refresh); never
+    // throws.
     void RequestAccess() override;
     // Throws BackgroundTaskStore::Corrupt for a damaged file.
     std::vector<BackgroundTaskRegistration> AllTasks() override;

@@ -1,16 +1,13 @@
 #include "platform/background/BackgroundTaskStore.h"
 
 #include "platform/background/AtomicFile.h"
+#include "platform/foundation/FileText.h"
 
-#include <cerrno>
 #include <charconv>
-#include <fcntl.h>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace Platform::Background {
@@ -36,47 +33,13 @@ std::vector<std::string> SplitTabs(const std::string& line)
     }
 }
 
-[[noreturn]] void FailReading(const std::filesystem::path& file, int error)
-{
-    throw std::filesystem::filesystem_error("cannot read the background task registrations", file,
-                                            std::error_code(error, std::generic_category()));
-}
-
-// Nothing when the file does not exist.
-std::optional<std::string> ReadWhole(const std::filesystem::path& file)
-{
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            return std::nullopt;
-        }
-        FailReading(file, errno);
-    }
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            text.append(buffer, static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            const int error = errno;
-            ::close(fd);
-            FailReading(file, error);
-        }
-    }
-    ::close(fd);
-    return text;
-}
-
 } // namespace
 
 BackgroundTaskStore::BackgroundTaskStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::vector<BackgroundTaskEntry> BackgroundTaskStore::Load() const
 {
-    const std::optional<std::string> text = ReadWhole(file_);
+    const std::optional<std::string> text = FileText::Read(file_, "cannot read the background task registrations");
     if (!text) {
         return {};
     }

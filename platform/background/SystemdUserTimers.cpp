@@ -2,6 +2,7 @@
 
 #include "platform/background/AtomicFile.h"
 #include "platform/background/SystemdUnitEscaping.h"
+#include "platform/foundation/FileText.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -93,6 +94,13 @@ SystemdUserTimers::Environment SystemdUserTimers::PassedEnvironment()
         }
         passed.emplace_back(name, std::move(value));
     }
+    // A run writes its hand-off records in its own culture and local time, and the application
+    // reads them in its own; the user manager's may differ. Set but empty counts (TZ= is UTC).
+    for (const char* name : {"LANG", "LC_ALL", "LC_TIME", "LC_NUMERIC", "TZ"}) {
+        if (const char* value = std::getenv(name); value != nullptr) {
+            passed.emplace_back(name, value);
+        }
+    }
     return passed;
 }
 
@@ -162,6 +170,32 @@ void SystemdUserTimers::Install(const BackgroundTaskEntry& entry)
         std::filesystem::remove(timer, ignored);
         std::filesystem::remove(service, ignored);
         throw;
+    }
+}
+
+bool SystemdUserTimers::Refresh(const BackgroundTaskEntry& entry)
+{
+    if (unitFolder_.empty()) {
+        return false;
+    }
+    const std::filesystem::path service = unitFolder_ / BackgroundTaskEntry::ServiceUnitName(entry.Name);
+    // A symlink in the unit's place is the user's own, not one to rewrite.
+    const std::optional<std::string> written = FileText::Read(service, "cannot read the unit", FileText::Symlink::Absent);
+    if (!written) {
+        return false;
+    }
+    const std::string wanted = ServiceUnit(entry);
+    if (*written == wanted) {
+        return false;
+    }
+    AtomicFile::Write(service, wanted, UnitFileMode);
+    return true;
+}
+
+void SystemdUserTimers::ReloadIfAvailable()
+{
+    if (Available()) {
+        Systemctl({"daemon-reload"});
     }
 }
 

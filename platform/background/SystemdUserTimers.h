@@ -31,7 +31,9 @@ public:
     // running executable cannot be found.
     static std::filesystem::path DefaultHostPath();
     // ZANDRELL_HOME, ZANDRELL_BATTERY, ZANDRELL_POWER_SUPPLY as far as they are set, the paths
-    // made absolute: the service does not start in this process's working folder.
+    // made absolute: the service does not start in this process's working folder. Then LANG,
+    // LC_ALL, LC_TIME, LC_NUMERIC and TZ as far as they are set, unchanged: a run must write its
+    // records in the culture and zone that the application reads them in.
     static Environment PassedEnvironment();
 
     const std::filesystem::path& UnitFolder() const { return unitFolder_; }
@@ -43,6 +45,12 @@ public:
     // again and throws std::runtime_error (systemctl), std::filesystem::filesystem_error, or
     // std::invalid_argument for a host path that systemd cannot run (or none).
     void Install(const BackgroundTaskEntry& entry);
+    // Rewrites the service unit of an installed task when it differs from what Install would
+    // write now (another environment, another host); true when it did. A missing unit stays
+    // missing. Throws like Install; the caller reloads.
+    bool Refresh(const BackgroundTaskEntry& entry);
+    // daemon-reload where a user systemd answers; throws std::runtime_error.
+    void ReloadIfAvailable();
     // Disables and stops the timer, with cancelTask also stops the service (a run in progress is
     // killed), removes both units and reloads. Without a user systemd it only removes unit files
     // left from earlier. Throws like Install.

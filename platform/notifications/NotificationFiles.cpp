@@ -1,5 +1,7 @@
 #include "platform/notifications/NotificationFiles.h"
 
+#include "platform/foundation/FileText.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -77,29 +79,7 @@ void NotificationFiles::Append(const std::filesystem::path& file, std::string_vi
 
 std::optional<std::string> NotificationFiles::Read(const std::filesystem::path& file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            return std::nullopt;
-        }
-        Fail("cannot read a notification file", file, errno);
-    }
-    std::string content;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            content.append(buffer, static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            const int error = errno;
-            ::close(fd);
-            Fail("cannot read a notification file", file, error);
-        }
-    }
-    ::close(fd);
-    return content;
+    return FileText::Read(file, "cannot read a notification file");
 }
 
 void NotificationFiles::Remove(const std::filesystem::path& file)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -550,10 +552,141 @@ TEST(BackgroundTaskRegistryDefaultsTest, PassesOnlyTheSetVariablesWithAbsolutePa
          "ps",
          {{"ZANDRELL_HOME", here + "/data"}, {"ZANDRELL_POWER_SUPPLY", here + "/ps"}}},
     };
+    const ScopedEnvironment lang("LANG", std::nullopt);
+    const ScopedEnvironment all("LC_ALL", std::nullopt);
+    const ScopedEnvironment time("LC_TIME", std::nullopt);
+    const ScopedEnvironment numeric("LC_NUMERIC", std::nullopt);
+    const ScopedEnvironment zone("TZ", std::nullopt);
     for (const EnvironmentCase& c : cases) {
         const ScopedEnvironment home("ZANDRELL_HOME", c.home);
         const ScopedEnvironment battery("ZANDRELL_BATTERY", c.battery);
         const ScopedEnvironment powerSupply("ZANDRELL_POWER_SUPPLY", c.powerSupply);
         EXPECT_EQ(SystemdUserTimers::PassedEnvironment(), c.expected) << c.name;
     }
+}
+
+TEST(BackgroundTaskRegistryDefaultsTest, PassesTheCultureAndZoneAsTheyAreSet)
+{
+    using Setting = std::pair<const char*, std::optional<std::string>>;
+    struct CultureCase {
+        const char* name;
+        std::vector<Setting> settings; // LANG, LC_ALL, LC_TIME, LC_NUMERIC, TZ
+        SystemdUserTimers::Environment expected;
+    };
+    const CultureCase cases[] = {
+        {"none set", {}, {}},
+        {"language and zone",
+         {{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}},
+         {{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}}},
+        {"every one, in a fixed order",
+         {{"TZ", ":America/New_York"}, {"LC_NUMERIC", "de_DE.UTF-8"}, {"LC_TIME", "en_US.UTF-8"}, {"LC_ALL", "C"},
+          {"LANG", "en_US.UTF-8"}},
+         {{"LANG", "en_US.UTF-8"}, {"LC_ALL", "C"}, {"LC_TIME", "en_US.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"},
+          {"TZ", ":America/New_York"}}},
+        // An empty TZ is UTC, not the system's zone.
+        {"empty zone", {{"TZ", ""}}, {{"TZ", ""}}},
+    };
+    for (const CultureCase& c : cases) {
+        std::map<std::string, std::optional<std::string>> wanted{
+            {"LANG", std::nullopt}, {"LC_ALL", std::nullopt}, {"LC_TIME", std::nullopt},
+            {"LC_NUMERIC", std::nullopt}, {"TZ", std::nullopt}};
+        for (const auto& [name, value] : c.settings) {
+            wanted[name] = value;
+        }
+        std::vector<std::unique_ptr<ScopedEnvironment>> scoped;
+        for (const auto& [name, value] : wanted) {
+            scoped.push_back(std::make_unique<ScopedEnvironment>(name, value));
+        }
+        const ScopedEnvironment home("ZANDRELL_HOME", std::nullopt);
+        const ScopedEnvironment battery("ZANDRELL_BATTERY", std::nullopt);
+        const ScopedEnvironment powerSupply("ZANDRELL_POWER_SUPPLY", std::nullopt);
+        EXPECT_EQ(SystemdUserTimers::PassedEnvironment(), c.expected) << c.name;
+    }
+}
+
+// A value is one word of the unit, whatever it holds: a line break or a quote in it must not
+// become a directive of its own.
+TEST_F(BackgroundTaskRegistryTest, CarriedValuesCannotAddDirectives)
+{
+    const std::string hostile = "de_DE.UTF-8\"\nExecStartPre=/bin/sh -c \"touch /tmp/owned\"\n[Install]\nWantedBy=x";
+    auto registry = MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", hostile}, {"TZ", "Europe/Berlin"}});
+    registry->Register(In15);
+    const Unit service = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.service");
+    std::vector<std::string> keys;
+    for (const auto& [section, entries] : service) {
+        for (const auto& [key, value] : entries) {
+            keys.push_back(section + "/" + key);
+        }
+    }
+    EXPECT_EQ(keys, (Arguments{"Service/Type", "Service/ExecStart", "Service/Environment", "Service/Environment",
+                               "Service/TimeoutStartSec", "Unit/Description"}));
+    Arguments assignments;
+    for (const std::string& value : Values(service, "Service", "Environment")) {
+        assignments.push_back(EnvironmentWord(value));
+    }
+    EXPECT_EQ(assignments, (Arguments{"LANG=" + hostile, "TZ=Europe/Berlin"}));
+}
+
+TEST_F(BackgroundTaskRegistryTest, AccessRequestRewritesServicesMadeInAnotherEnvironment)
+{
+    const BackgroundTaskEntry older{In15.Name, "BackgroundTask.Older_Task", TimeTrigger(30, false)};
+    MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "en_US.UTF-8"}})->Register(older);
+    MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "en_US.UTF-8"}})->Register(In20);
+    const std::filesystem::path service = unitFolder / "zandrell-GetBatteryInfo_In15_Task.service";
+    const std::filesystem::path timer = unitFolder / "zandrell-GetBatteryInfo_In15_Task.timer";
+    const Unit timerBefore = ParseUnit(timer);
+    systemctl->calls.clear();
+
+    auto registry = MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}});
+    registry->RequestAccess();
+
+    for (const char* name : {"zandrell-GetBatteryInfo_In15_Task.service", "zandrell-GetBatteryInfo_In20_Task.service"}) {
+        Arguments assignments;
+        for (const std::string& value : Values(ParseUnit(unitFolder / name), "Service", "Environment")) {
+            assignments.push_back(EnvironmentWord(value));
+        }
+        EXPECT_EQ(assignments, (Arguments{"LANG=de_DE.UTF-8", "TZ=Europe/Berlin"})) << name;
+    }
+    // The registration itself is kept as it was: its entry point and its timer.
+    const std::vector<std::string> exec = ExecStartWords(Values(ParseUnit(service), "Service", "ExecStart").at(0));
+    EXPECT_EQ(exec, (Arguments{"/opt/zandrell/zandrell-bgtask", "BackgroundTask.Older_Task"}));
+    EXPECT_EQ(ParseUnit(timer), timerBefore);
+    EXPECT_EQ(Entries(registry->AllTasks()), (std::vector<BackgroundTaskEntry>{older, In20}));
+    // One reload for both, and nothing enabled, started or stopped.
+    EXPECT_EQ(systemctl->calls, (std::vector<Arguments>{{"--user", "show-environment"}, {"--user", "daemon-reload"}}));
+}
+
+TEST_F(BackgroundTaskRegistryTest, AccessRequestLeavesMatchingAndMissingUnitsAlone)
+{
+    const SystemdUserTimers::Environment environment{{"LANG", "de_DE.UTF-8"}};
+    MakeRegistry("/opt/zandrell/zandrell-bgtask", environment)->Register(In15);
+    // Registered while no user systemd answered: no units to bring up to date.
+    systemctl->answers = false;
+    MakeRegistry("/opt/zandrell/zandrell-bgtask", environment)->Register(In20);
+    systemctl->answers = true;
+    const std::filesystem::path service = unitFolder / "zandrell-GetBatteryInfo_In15_Task.service";
+    struct stat before{};
+    ASSERT_EQ(::stat(service.c_str(), &before), 0);
+    systemctl->calls.clear();
+
+    MakeRegistry("/opt/zandrell/zandrell-bgtask", environment)->RequestAccess();
+
+    struct stat after{};
+    ASSERT_EQ(::stat(service.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "an up-to-date unit is not rewritten";
+    EXPECT_EQ(UnitFiles(), (std::vector<std::string>{"zandrell-GetBatteryInfo_In15_Task.service",
+                                                     "zandrell-GetBatteryInfo_In15_Task.timer"}));
+    EXPECT_TRUE(systemctl->calls.empty());
+}
+
+TEST_F(BackgroundTaskRegistryTest, AccessRequestNeverFails)
+{
+    MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "en_US.UTF-8"}})->Register(In15);
+    systemctl->failingVerb = "daemon-reload";
+    EXPECT_NO_THROW(MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "de_DE.UTF-8"}})->RequestAccess());
+    {
+        std::ofstream damaged(BackgroundTaskRegistry::DefaultFile(), std::ios::trunc);
+        damaged << "not a registration list\n";
+    }
+    EXPECT_NO_THROW(MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"TZ", "UTC"}})->RequestAccess());
 }
