@@ -61,7 +61,8 @@ void NotificationFiles::WriteAtomically(const std::filesystem::path& file, std::
 
 void NotificationFiles::Append(const std::filesystem::path& file, std::string_view text)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, OwnerOnlyFile);
+    // A symlink planted in the log's place is refused, so nothing else is appended to.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, OwnerOnlyFile);
     if (fd < 0) {
         Fail("cannot open the notification log", file, errno);
     }

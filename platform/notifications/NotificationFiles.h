@@ -12,9 +12,11 @@ namespace Platform::Notifications {
 // entries never interleave. Failures throw std::filesystem::filesystem_error naming the file.
 class NotificationFiles {
 public:
-    // Replaces the file at once (a temporary file renamed over it); the folder must exist.
+    // Replaces the file at once (a temporary file renamed over it, so a symlink in its place is
+    // replaced, never followed); the folder must exist.
     static void WriteAtomically(const std::filesystem::path& file, std::string_view content);
-    // Adds the text with one write to the end of the file, creating it owner-only.
+    // Adds the text with one write to the end of the file, creating it owner-only; a symlink in
+    // its place fails (ELOOP).
     static void Append(const std::filesystem::path& file, std::string_view text);
     // Nothing when the file does not exist.
     static std::optional<std::string> Read(const std::filesystem::path& file);

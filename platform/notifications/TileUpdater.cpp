@@ -34,6 +34,17 @@ std::string FileStem(const std::string& tag)
     return stem;
 }
 
+// The documents are replaced and removed by name inside the folder; through a symlink that
+// would be some other folder's files.
+void RefuseSymlinkedFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (std::filesystem::is_symlink(folder, error)) {
+        throw std::filesystem::filesystem_error("the tile folder is a symlink", folder,
+                                                std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    }
+}
+
 } // namespace
 
 TileUpdater::TileUpdater(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -53,12 +64,14 @@ void TileUpdater::Update(const TileNotification& notification)
     if (!queueEnabled_) {
         Clear();
     }
+    RefuseSymlinkedFolder(folder_);
     Storage::ApplicationData::EnsureFolder(folder_);
     NotificationFiles::WriteAtomically(DocumentFile(notification.Tag()), notification.Content().GetXml());
 }
 
 void TileUpdater::Clear()
 {
+    RefuseSymlinkedFolder(folder_);
     std::error_code error;
     std::filesystem::directory_iterator entries(folder_, error);
     if (error) {

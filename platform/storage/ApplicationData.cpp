@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,23 @@ std::filesystem::path HomeFolder()
     throw std::runtime_error("cannot find the home folder: HOME is not set and the user has no entry");
 }
 
+// Drops the group's and others' bits of a folder this user owns. A symlink in the folder's
+// place is left alone, and so is what it points at; so is a folder of another user.
+void TightenFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat status{};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+        (status.st_mode & 077) != 0) {
+        // A folder that cannot be tightened (read-only file system) still serves.
+        (void)::fchmod(fd, status.st_mode & OwnerOnlyFolder);
+    }
+    ::close(fd);
+}
+
 std::filesystem::path PackageRoot()
 {
     if (std::string home = Environment("ZANDRELL_HOME"); !home.empty()) {
@@ -60,16 +78,19 @@ ApplicationData ApplicationData::Current()
 
 std::filesystem::path ApplicationData::LocalFolder() const
 {
+    EnsureFolder(root_);
     return EnsureFolder(root_ / "LocalState");
 }
 
 std::filesystem::path ApplicationData::SettingsFolder() const
 {
+    EnsureFolder(root_);
     return EnsureFolder(root_ / "Settings");
 }
 
 std::filesystem::path ApplicationData::PlatformFolder() const
 {
+    EnsureFolder(root_);
     return EnsureFolder(root_ / "Platform");
 }
 
@@ -86,16 +107,26 @@ ApplicationDataContainer ApplicationData::RoamingSettings() const
 
 std::filesystem::path ApplicationData::EnsureFolder(const std::filesystem::path& folder)
 {
+    return EnsureFolder(folder, true);
+}
+
+std::filesystem::path ApplicationData::EnsureFolder(const std::filesystem::path& folder, bool tighten)
+{
     struct stat status{};
     if (::stat(folder.c_str(), &status) == 0) {
         if (!S_ISDIR(status.st_mode)) {
             throw std::filesystem::filesystem_error("not a folder", folder,
                                                     std::make_error_code(std::errc::not_a_directory));
         }
+        // Made by an older version, by hand or under a loose umask: the data is the user's alone.
+        // Never the folders above it, which are not the package's.
+        if (tighten) {
+            TightenFolder(folder);
+        }
         return folder;
     }
     if (const std::filesystem::path parent = folder.parent_path(); !parent.empty() && parent != folder) {
-        EnsureFolder(parent);
+        EnsureFolder(parent, false);
     }
     if (::mkdir(folder.c_str(), OwnerOnlyFolder) != 0) {
         const int error = errno;

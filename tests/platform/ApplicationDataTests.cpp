@@ -126,13 +126,17 @@ TEST(ApplicationDataTest, FoldersAndSettingsFilesAreOwnerOnlyWhateverTheUmask)
     }
 }
 
-TEST(ApplicationDataTest, ExistingFoldersKeepTheirMode)
+TEST(ApplicationDataTest, ExistingFoldersLoseOnlyTheirGroupAndOtherBits)
 {
     const TempHome home;
     std::filesystem::create_directory(home.Path() / "LocalState");
     std::filesystem::permissions(home.Path() / "LocalState", std::filesystem::perms(0750));
+    std::filesystem::create_directory(home.Path() / "Platform");
+    std::filesystem::permissions(home.Path() / "Platform", std::filesystem::perms(0500));
     EXPECT_EQ(ApplicationData::Current().LocalFolder(), home.Path() / "LocalState");
-    EXPECT_EQ(Mode(home.Path() / "LocalState"), 0750u);
+    EXPECT_EQ(ApplicationData::Current().PlatformFolder(), home.Path() / "Platform");
+    EXPECT_EQ(Mode(home.Path() / "LocalState"), 0700u);
+    EXPECT_EQ(Mode(home.Path() / "Platform"), 0500u) << "the owner's own bits are not widened";
 }
 
 TEST(ApplicationDataTest, ReadingSettingsCreatesNothing)
