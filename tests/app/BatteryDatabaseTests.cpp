@@ -1,6 +1,8 @@
 #include "app/database/Battery/BatteryDatabase.h"
 #include "app/database/DBOperation.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/DateTime.h"
+#include "platform/globalization/CultureInfo.h"
 #include "shared/StringsConstant.h"
 #include "tests/app/SamplesDatabaseFixture.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,25 @@ TEST_F(BatteryDatabaseTest, TimeStampsAreStoredAsUtcTextAndReadBackToTheTick)
     const BatteryItemPtr first = Await(database.LoadBatteryById(1));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->DateTimeStamp().Hour(), 10);
+}
+
+// Samples stamped from the clock while clocks go back: the repeated hour is stored as the
+// instants it was, not an hour late.
+TEST_F(BatteryDatabaseTest, ClockStampsAcrossTheAutumnChangeAreStoredAtTheirInstant)
+{
+    const TestSupport::ScopedEnvironment zone("TZ", "Europe/Berlin");
+    const DateTime first(2026, 10, 25, 0, 0, 0, 0, DateTimeKind::Utc);
+    const auto clock = std::make_shared<Platform::FakeClock>(first);
+    const Platform::ScopedClockOverride scoped(clock);
+    for (int step = 0; step <= 24; ++step) {
+        const DateTime utc = first.AddMinutes(10.0 * step);
+        clock->SetUtc(utc);
+        const BatteryItemPtr item = Sample(20261025);
+        item->SetDateTimeStamp(DateTime::Now());
+        Await(database.Add(item));
+        EXPECT_EQ(StoredStampOf(item->Id()), utc.ToString("yyyy-MM-ddTHH:mm:ss.fffffffZ",
+                                                          Platform::Globalization::CultureInfo::InvariantCulture()));
+    }
 }
 
 TEST_F(BatteryDatabaseTest, StampThatIsNotTheStoredFormFailsTheRead)
