@@ -133,12 +133,21 @@ std::mutex& ZoneMutex()
     return mutex;
 }
 
-std::int64_t UtcToLocalTicks(std::int64_t utcTicks)
+struct LocalReading {
+    std::int64_t ticks = 0;
+    // The offset differs within a day either side: the wall-clock time may be a repeated one.
+    bool nearChange = false;
+};
+
+LocalReading UtcToLocalTicks(std::int64_t utcTicks)
 {
     const std::lock_guard lock(ZoneMutex());
     ::tzset(); // localtime_r need not notice a changed TZ by itself
-    const ZoneState zone = ZoneAt(FloorDiv(utcTicks - UnixEpochTicks, TicksPerSecond));
-    return ClampTicks(utcTicks + zone.offsetSeconds * TicksPerSecond);
+    const std::int64_t seconds = FloorDiv(utcTicks - UnixEpochTicks, TicksPerSecond);
+    const ZoneState zone = ZoneAt(seconds);
+    const bool nearChange = ZoneAt(seconds - 86'400).offsetSeconds != zone.offsetSeconds ||
+                            ZoneAt(seconds + 86'400).offsetSeconds != zone.offsetSeconds;
+    return {ClampTicks(utcTicks + zone.offsetSeconds * TicksPerSecond), nearChange};
 }
 
 // A wall-clock time in a repeated hour stands for two instants; the later one (standard time)
@@ -951,9 +960,11 @@ DateTime DateTime::ToLocalTime() const
     if (kind_ == DateTimeKind::Local) {
         return *this;
     }
-    DateTime local(UtcToLocalTicks(ticks_), DateTimeKind::Local);
+    const LocalReading reading = UtcToLocalTicks(ticks_);
+    DateTime local(reading.ticks, DateTimeKind::Local);
     // In a repeated hour the wall-clock time alone would convert back to the later instant.
-    if (LocalToUtcTicks(local.ticks_) != ticks_ && LocalToUtcTicks(local.ticks_, true) == ticks_) {
+    if (reading.nearChange && LocalToUtcTicks(local.ticks_) != ticks_ &&
+        LocalToUtcTicks(local.ticks_, true) == ticks_) {
         local.otherInstant_ = true;
     }
     return local;
