@@ -2,6 +2,7 @@
 // root of its own and a battery from a sysfs fixture or the simulated battery.
 #include "platform/foundation/Object.h"
 #include "platform/globalization/CultureInfo.h"
+#include "shared/ApplicationSettingsHelper.h"
 #include "shared/handoff/HandoffFile.h"
 #include "support/TempHome.h"
 
@@ -15,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -160,6 +162,22 @@ TEST_F(TaskHostProcessTest, RunAppendsOneRecordAndUpdatesTileBadgeAndToasts)
         EXPECT_TRUE(TilesAndBadge(caseScene, c.badge));
         EXPECT_EQ(caseScene.ToastIds(), c.toasts);
     }
+}
+
+// 30 mW is below the rate threshold: the power manager has no estimate, so a discharge-time
+// alert set as high as the 7992 minutes that 3996 mWh / 30 mW would give still stays silent.
+TEST_F(TaskHostProcessTest, ATrickleOfDischargeGivesNoDischargeTimeAlert)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("discharging_trickle"));
+    Shared::ApplicationSettingsHelper::SaveSettingsValue("IsBattRemDisTimeNotifOn", Platform::Object(true));
+    Shared::ApplicationSettingsHelper::SaveSettingsValue("BattRemDisTimeValue", Platform::Object(std::int32_t{100'000}));
+    const HostResult result = RunHost({In15});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, "");
+    const auto record = OnlyRecord(scene);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->ChargeRateInMilliwatts, 30);
+    EXPECT_EQ(scene.ToastIds(), std::vector<int>{});
 }
 
 TEST_F(TaskHostProcessTest, RunsOnTheSimulatedBattery)
