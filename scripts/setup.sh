@@ -15,6 +15,7 @@ packages=(
   qml6-module-qtqml-workerscript
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus
+  tzdata
 )
 
 missing=()
