@@ -5,6 +5,7 @@
 #include "shared/StringsConstant.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Shared::Handoff {
 
@@ -15,6 +16,24 @@ namespace {
 
 constexpr std::size_t FieldCount = 10;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::int32_t MinutesPerDay = 1440;
+constexpr std::int32_t SlotsPerDay = 144;
+
+// A writer takes the date, the minute and the slot from a clock reading, so anything else came
+// from a damaged or forged file; a wild slot would stretch every graph of that day.
+bool IsWritableDate(std::int32_t date)
+{
+    const std::int32_t year = date / 10000;
+    const std::int32_t month = date / 100 % 100;
+    const std::int32_t day = date % 100;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= Platform::DateTime::DaysInMonth(year, month);
+}
+
+bool IsWritableTime(std::int32_t date, std::int32_t minute, std::int32_t slot)
+{
+    return IsWritableDate(date) && minute >= 0 && minute < MinutesPerDay && slot >= 0 && slot < SlotsPerDay;
+}
 
 } // namespace
 
@@ -69,6 +88,9 @@ std::optional<HandoffRecord> HandoffRecordFormat::ParsePiece(std::string_view pi
     const auto remaining = culture.ParseInt32(fields[8]);
     const auto rate = culture.ParseInt32(fields[9]);
     if (!stamp || !date || !time || !group || !percentage || !design || !full || !remaining || !rate) {
+        return std::nullopt;
+    }
+    if (!IsWritableTime(*date, *time, *group)) {
         return std::nullopt;
     }
     return HandoffRecord{*stamp, *date, *time, *group, *percentage, std::string(fields[5]), *design, *full, *remaining, *rate};

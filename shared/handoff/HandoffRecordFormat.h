@@ -35,7 +35,8 @@ public:
     // at the start is not part of the text but is counted in ConsumedBytes.
     static ParsedText Parse(std::string_view text, const Platform::Globalization::CultureInfo& culture);
 
-    // One piece between terminators, or nothing when it is not a record.
+    // One piece between terminators, or nothing when it is not a record: ten fields that parse,
+    // with a real calendar date, a minute of the day (0 to 1439) and a slot (0 to 143).
     static std::optional<HandoffRecord> ParsePiece(std::string_view piece,
                                                    const Platform::Globalization::CultureInfo& culture);
 };

@@ -178,4 +178,51 @@ TEST(HandoffRecordFormatTest, AnyUnparsableFieldSkipsThePiece)
     }
 }
 
+// Date, minute and slot as no clock gives them, each between two good records; the bounds
+// themselves are kept.
+TEST(HandoffRecordFormatTest, ADateMinuteOrSlotNoClockGivesSkipsThePiece)
+{
+    const std::string before = En(480, 80.5);
+    const std::string after = En(510, 82.25);
+    const auto piece = [](const char* date, const char* minute, const char* slot) {
+        return std::string("12/19/2026 8:15:18 AM*") + date + "*" + minute + "*" + slot +
+               "*87.45*Charging*45120*40860*35731*12500?";
+    };
+    struct Case {
+        const char* name;
+        std::string piece;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"slot 2000000000", piece("20261219", "495", "2000000000"), false},
+        {"slot 144", piece("20261219", "1439", "144"), false},
+        {"slot -1", piece("20261219", "0", "-1"), false},
+        {"minute 5000", piece("20261219", "5000", "49"), false},
+        {"minute 1440", piece("20261219", "1440", "143"), false},
+        {"minute -1", piece("20261219", "-1", "0"), false},
+        {"month 13", piece("20261340", "495", "49"), false},
+        {"month 0", piece("20260019", "495", "49"), false},
+        {"day 0", piece("20261200", "495", "49"), false},
+        {"31 November", piece("20261131", "495", "49"), false},
+        {"29 February of a common year", piece("20270229", "495", "49"), false},
+        {"year 0", piece("00001219", "495", "49"), false},
+        {"a negative date", piece("-20261219", "495", "49"), false},
+        {"a date of nine digits", piece("202612190", "495", "49"), false},
+        {"29 February of a leap year", piece("20280229", "495", "49"), true},
+        {"the last minute and slot of the day", piece("20261231", "1439", "143"), true},
+        {"the first minute and slot of the day", piece("20261219", "0", "0"), true},
+        {"year 1", piece("00010101", "495", "49"), true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto parsed = HandoffRecordFormat::Parse(before + k.piece + after, Culture("en-US"));
+        EXPECT_EQ(parsed.Records.size(), k.kept ? 3u : 2u);
+        ASSERT_GE(parsed.Records.size(), 2u);
+        EXPECT_EQ(parsed.Records.front(), At(480, 80.5));
+        EXPECT_EQ(parsed.Records.back(), At(510, 82.25));
+        EXPECT_EQ(HandoffRecordFormat::ParsePiece(k.piece.substr(0, k.piece.size() - 1), Culture("en-US")).has_value(),
+                  k.kept);
+    }
+}
+
 } // namespace
