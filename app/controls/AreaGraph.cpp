@@ -3,6 +3,7 @@
 #include "platform/foundation/DateTime.h"
 #include "shared/StringsConstant.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Zandrell::Controls {
@@ -158,9 +159,15 @@ void AreaGraph::UpdatePath()
     }
     main.Lines.push_back(Point{lastX, 0});
 
+    // The flat figures get a point per slot of the range only: slots outside it lie on the same
+    // line, so one point at the far end draws the same area however wild a stored slot is.
+    const std::int64_t range = RangeFactor();
     AreaGraphFigure leadIn{Point{0, 0}, {}};
-    for (std::int64_t s = 0; s <= firstSlot; ++s) {
+    for (std::int64_t s = 0; s <= std::min(firstSlot, range); ++s) {
         leadIn.Lines.push_back(Point{x(s), firstLevel});
+    }
+    if (firstSlot > range) {
+        leadIn.Lines.push_back(Point{x(firstSlot), firstLevel});
     }
     leadIn.Lines.push_back(Point{x(firstSlot) + 2, 0});
 
@@ -169,7 +176,8 @@ void AreaGraph::UpdatePath()
 
     if (lastSlot < RangeFactor()) {
         AreaGraphFigure tail{Point{lastX, 0}, {}};
-        for (std::int64_t s = lastSlot; s <= RangeFactor(); ++s) {
+        tail.Lines.push_back(Point{x(lastSlot), lastLevel});
+        for (std::int64_t s = std::max(lastSlot + 1, std::int64_t{0}); s <= range; ++s) {
             tail.Lines.push_back(Point{x(s), lastLevel});
         }
         tail.Lines.push_back(Point{x(RangeFactor()), 0});

@@ -488,4 +488,52 @@ TEST_F(AreaGraphTest, ANullSampleInTheListIsSkipped)
     ExpectFigure(Figure(0), {0, 0}, {{144, 0}, {144, 100}, {144, 0}}, "main");
 }
 
+// Stored rows may hold any slot; the flat figures keep one point per slot of the range and
+// draw the same area (the dropped points lay on the same line). Ten million slots would give
+// ten million points per figure if the slots were walked.
+TEST_F(AreaGraphTest, AWildSlotGivesNoMorePointsThanTheRange)
+{
+    const auto withSlot = [](std::int32_t slot, double percentage) {
+        BatteryItemPtr item = Sample(2027, 3, 10, 12, 5, percentage);
+        item->SetTimeRangeGroup(slot);
+        return item;
+    };
+    struct Case {
+        const char* name;
+        BatteryItemList samples;
+        std::vector<Point> leadIn;
+        std::vector<Point> tail; // empty: no tail
+    };
+    const std::int64_t far = 10'000'000;
+    const Case cases[] = {
+        {"a first and only sample far beyond the range", {withSlot(far, 50)},
+         Join({Flat(0, 144, 2, 100), {{2.0 * far, 100}, {2.0 * far + 2, 0}}}), {}},
+        {"a last sample far before the range", {withSlot(72, 50), withSlot(-far, 30)},
+         Join({Flat(0, 72, 2, 100), {{146, 0}}}), Join({{{-2.0 * far, 60}}, Flat(0, 144, 2, 60), {{288, 0}}})},
+        {"the largest slot a row can hold", {withSlot(2'000'000'000, 50)},
+         Join({Flat(0, 144, 2, 100), {{4e9, 100}, {4e9 + 2, 0}}}), {}},
+        {"the smallest", {withSlot(-2'000'000'000, 50)}, {{-4e9 + 2, 0}},
+         Join({{{-4e9, 100}}, Flat(0, 144, 2, 100), {{288, 0}}})},
+        {"just past the end of the range", {withSlot(145, 50)}, Join({Flat(0, 144, 2, 100), {{290, 100}, {292, 0}}}),
+         {}},
+        {"just before its start", {withSlot(-3, 50)}, {{-4, 0}}, Join({{{-6, 100}}, Flat(0, 144, 2, 100), {{288, 0}}})},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        DrawDay(std::make_shared<BatteryItemList>(k.samples));
+        ASSERT_EQ(graph.Children().size(), k.tail.empty() ? 2u : 3u);
+        ExpectFigure(Figure(1), {0, 0}, k.leadIn, "lead-in");
+        if (!k.tail.empty()) {
+            ExpectFigure(Figure(2), {k.tail.front().X, 0}, k.tail, "tail");
+        }
+        for (const AreaGraphShape& shape : graph.Children()) {
+            EXPECT_LE(shape.Figure.Lines.size(), k.samples.size() + 2 + 144 + 2);
+        }
+        // Where the bound is missing, the wilder cases below would take all memory.
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
 } // namespace
