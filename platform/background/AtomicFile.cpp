@@ -32,7 +32,8 @@ void WriteAll(int fd, std::string_view text, const std::filesystem::path& file)
 
 } // namespace
 
-void AtomicFile::Write(const std::filesystem::path& file, std::string_view text, mode_t mode)
+void AtomicFile::Write(const std::filesystem::path& file, std::string_view text, mode_t mode,
+                       const FileOperations& operations)
 {
     // Hidden, short (the file's own name may already be as long as a name can be) and without
     // a unit suffix, so systemd never loads a half-written unit.
@@ -47,7 +48,7 @@ void AtomicFile::Write(const std::filesystem::path& file, std::string_view text,
         }
         WriteAll(fd, text, temporary);
         // Without the flush a crash after the rename could leave an empty file in its place.
-        if (::fsync(fd) != 0) {
+        if (operations.Fsync(fd) != 0) {
             Fail("cannot flush", temporary, errno);
         }
     } catch (...) {
@@ -60,7 +61,7 @@ void AtomicFile::Write(const std::filesystem::path& file, std::string_view text,
         ::unlink(temporary.c_str());
         Fail("cannot close", temporary, error);
     }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (operations.Rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         Fail("cannot replace", file, error);

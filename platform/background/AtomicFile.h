@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/background/FileOperations.h"
+
 #include <filesystem>
 #include <string_view>
 #include <sys/types.h>
@@ -12,8 +14,11 @@ class AtomicFile {
 public:
     AtomicFile() = delete;
 
-    // Throws std::filesystem::filesystem_error; the temporary file is gone afterwards either way.
-    static void Write(const std::filesystem::path& file, std::string_view text, mode_t mode);
+    // Throws std::filesystem::filesystem_error; the temporary file is gone afterwards either way,
+    // and the file keeps its old text unless the rename itself went through. A link at the path
+    // is replaced, never followed.
+    static void Write(const std::filesystem::path& file, std::string_view text, mode_t mode,
+                      const FileOperations& operations = FileOperations::System());
 };
 
 } // namespace Platform::Background

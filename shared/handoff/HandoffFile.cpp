@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
+#include <string>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -82,7 +84,7 @@ bool IsStillAt(int descriptor, const std::filesystem::path& file)
     if (::fstat(descriptor, &opened) != 0) {
         Fail(errno, "cannot examine", file);
     }
-    if (::stat(file.c_str(), &current) != 0) {
+    if (::lstat(file.c_str(), &current) != 0) {
         if (errno == ENOENT) {
             return false;
         }
@@ -97,7 +99,8 @@ std::optional<LockedFile> OpenLocked(const std::filesystem::path& file, int flag
 {
     const Clock::time_point deadline = Clock::now() + patience;
     for (;;) {
-        Descriptor descriptor(::open(file.c_str(), flags | O_CLOEXEC, OwnerOnlyFile));
+        // A link planted at the path is refused (ELOOP), never followed to someone else's file.
+        Descriptor descriptor(::open(file.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, OwnerOnlyFile));
         if (descriptor.Get() < 0) {
             if (errno == ENOENT && (flags & O_CREAT) == 0) {
                 return std::nullopt;
@@ -146,9 +149,10 @@ std::optional<std::string> ReadLocked(const std::filesystem::path& file, int fla
 
 // Puts a file holding `text` in place of `file` in one step: readers and writers see either
 // the old file or the whole new one, also after a crash.
-void ReplaceWith(const std::filesystem::path& file, std::string_view text)
+void ReplaceWith(const std::filesystem::path& file, std::string_view text,
+                 const Platform::Background::FileOperations& operations)
 {
-    Platform::Background::AtomicFile::Write(file, text, OwnerOnlyFile);
+    Platform::Background::AtomicFile::Write(file, text, OwnerOnlyFile, operations);
     // Makes the rename itself durable. If this fails the text is already in place; a crash
     // could only bring the old file back, whose records are then imported twice.
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -158,21 +162,80 @@ void ReplaceWith(const std::filesystem::path& file, std::string_view text)
     }
 }
 
+void WriteAllAt(int descriptor, std::string_view text, off_t offset, const std::filesystem::path& file)
+{
+    while (!text.empty()) {
+        const ssize_t written = ::pwrite(descriptor, text.data(), text.size(), offset);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail(errno, "cannot cut", file);
+        }
+        if (written == 0) {
+            Fail(ENOSPC, "cannot cut", file);
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+}
+
+off_t SizeOf(int descriptor, const std::filesystem::path& file)
+{
+    struct stat status{};
+    if (::fstat(descriptor, &status) != 0) {
+        Fail(errno, "cannot examine", file);
+    }
+    return status.st_size;
+}
+
+// The cut when no new file can be put in place, on the locked file itself. Every step leaves a
+// file that loses no record at a crash: with nothing after the imported text the file is
+// emptied in one step; otherwise the imported text is overwritten with blanks, which readers
+// skip, ending in a terminator so that a partly blanked record never glues to the next one.
+// The blanks go with the next cut that can replace the file.
+void CutInPlace(int descriptor, std::size_t leading, std::size_t read, const std::filesystem::path& file,
+                const Platform::Background::FileOperations& operations)
+{
+    if (leading == 0) {
+        return;
+    }
+    if (leading == read && SizeOf(descriptor, file) == static_cast<off_t>(read)) {
+        if (::ftruncate(descriptor, 0) != 0) {
+            Fail(errno, "cannot cut", file);
+        }
+    } else {
+        std::string blanks(leading, ' ');
+        blanks.back() = HandoffRecordFormat::Terminator;
+        WriteAllAt(descriptor, blanks, 0, file);
+    }
+    if (operations.Fsync(descriptor) != 0) {
+        Fail(errno, "cannot flush", file);
+    }
+}
+
 } // namespace
 
 void HandoffFile::Append(const std::filesystem::path& file, std::string_view text, std::chrono::milliseconds patience)
 {
     // Always a value: the flags create a missing file. Without the lock after the wait, see above.
     const std::optional<LockedFile> opened = OpenLocked(file, O_WRONLY | O_APPEND | O_CREAT, patience);
+    const int descriptor = opened->descriptor.Get();
+    const off_t before = SizeOf(descriptor, file);
     ssize_t written = 0;
     do {
-        written = ::write(opened->descriptor.Get(), text.data(), text.size());
+        written = ::write(descriptor, text.data(), text.size());
     } while (written < 0 && errno == EINTR);
     if (written < 0) {
         Fail(errno, "cannot append to", file);
     }
-    // Writing the rest separately could land between another process's records.
+    // Writing the rest separately could land between another process's records; leaving the
+    // part would glue the next record to it, and both would be lost at the import. Without the
+    // lock the part is taken back only while nothing stands after it.
     if (static_cast<std::size_t>(written) != text.size()) {
+        if (written > 0 && (opened->locked || SizeOf(descriptor, file) == before + written)) {
+            static_cast<void>(::ftruncate(descriptor, before));
+        }
         Fail(ENOSPC, "cannot append the whole record to", file);
     }
 }
@@ -190,9 +253,10 @@ std::string HandoffFile::ReadText(const std::filesystem::path& file, std::chrono
 }
 
 bool HandoffFile::RemoveLeading(const std::filesystem::path& file, std::string_view leading,
-                                std::chrono::milliseconds patience)
+                                std::chrono::milliseconds patience, const Platform::Background::FileOperations& operations)
 {
-    const std::optional<LockedFile> opened = OpenLocked(file, O_RDONLY, patience);
+    // Writable for the cut in place.
+    const std::optional<LockedFile> opened = OpenLocked(file, O_RDWR, patience);
     if (!opened) {
         return false;
     }
@@ -203,7 +267,16 @@ bool HandoffFile::RemoveLeading(const std::filesystem::path& file, std::string_v
     if (!text.starts_with(leading)) {
         return false;
     }
-    ReplaceWith(file, std::string_view(text).substr(leading.size()));
+    try {
+        ReplaceWith(file, std::string_view(text).substr(leading.size()), operations);
+    } catch (const std::exception&) {
+        // Left for the next start, the whole import would come again. Still holding the lock, no
+        // writer can append meanwhile; cut this file instead, unless the new one is in place after
+        // all.
+        if (IsStillAt(opened->descriptor.Get(), file)) {
+            CutInPlace(opened->descriptor.Get(), leading.size(), text.size(), file, operations);
+        }
+    }
     return true;
 }
 

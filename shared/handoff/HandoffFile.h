@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/background/FileOperations.h"
 #include "platform/globalization/CultureInfo.h"
 #include "shared/handoff/HandoffRecordFormat.h"
 
@@ -15,16 +16,19 @@ namespace Shared::Handoff {
 //
 // - Everyone takes an exclusive flock on the file for the moment of its work, with a bounded
 //   wait (polling, never blocking for good).
+// - Nobody follows a link planted at the path: opening it fails, and that record is lost.
 // - A writer opens the file for appending, takes the lock, and then checks that its descriptor
 //   is still the file at the path: the importer replaces the file by a rename, and a record
 //   appended to the old one would be gone. If not, it opens and locks again. It then writes the
-//   whole record in one write and lets go.
+//   whole record in one write and lets go. A write cut short (a full disk) is taken back, so
+//   that the next record does not glue to the part.
 // - The importer reads under the lock, stores the records in the database (committed) and only
 //   then removes what it read: under the lock it checks that the file still starts with that
 //   text, writes everything after it to a new owner-only file in the same folder (synced),
 //   renames that over the file and syncs the folder. Records appended meanwhile are in the new
-//   file. A crash between storing and removing imports those records twice at the next start,
-//   which is accepted; losing one is not.
+//   file. When the new file cannot be flushed or renamed, it cuts the locked file in place
+//   instead (emptied, or the imported text blanked). A crash between storing and removing
+//   imports those records twice at the next start, which is accepted; losing one is not.
 // - A writer that cannot get the lock in time (a process stopped while holding it) appends
 //   without it rather than dropping its record. That is safe against other writers and against
 //   an importer that is reading; only an importer stopped between writing its new file and the
@@ -50,12 +54,14 @@ public:
     // std::system_error when it cannot be created or read or the lock did not come in time.
     static std::string ReadText(const std::filesystem::path& file, std::chrono::milliseconds patience = LockPatience);
 
-    // Removes `leading` from the start of the file and keeps everything after it. False, with
-    // nothing changed, when the file is missing or no longer starts with that text (someone else
-    // removed it already). Throws std::system_error when it cannot be done; the file then keeps
-    // its text.
+    // Removes `leading` from the start of the file and keeps everything after it; where the file
+    // cannot be replaced, the removed text may stay as blanks. False, with nothing changed, when
+    // the file is missing or no longer starts with that text (someone else removed it already).
+    // Throws std::system_error when it cannot be done; the file then keeps its records.
     static bool RemoveLeading(const std::filesystem::path& file, std::string_view leading,
-                              std::chrono::milliseconds patience = LockPatience);
+                              std::chrono::milliseconds patience = LockPatience,
+                              const Platform::Background::FileOperations& operations =
+                                  Platform::Background::FileOperations::System());
 };
 
 } // namespace Shared::Handoff

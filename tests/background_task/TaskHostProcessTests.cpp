@@ -296,4 +296,24 @@ TEST_F(TaskHostProcessTest, WithASessionBusButNoNotificationServer)
     EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
 }
 
+// A link planted where the hand-off file belongs: the run loses its record rather than write
+// to the link's target.
+TEST_F(TaskHostProcessTest, ALinkAtTheHandOffFileIsNotFollowed)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
+    const TestSupport::TempFolder elsewhere;
+    const auto target = elsewhere.Path() / "target.txt";
+    std::ofstream(target) << "not a hand-off file";
+    std::filesystem::create_directories(scene.HandOffFile().parent_path());
+    std::filesystem::create_symlink(target, scene.HandOffFile());
+
+    const HostResult result = RunHost({In15});
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(Contents(target), "not a hand-off file");
+    EXPECT_TRUE(std::filesystem::is_symlink(scene.HandOffFile()));
+    EXPECT_TRUE(TilesAndBadge(scene, "99"));
+}
+
 } // namespace

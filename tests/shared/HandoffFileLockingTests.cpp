@@ -1,14 +1,18 @@
 #include "shared/handoff/HandoffFile.h"
 
+#include "platform/globalization/CultureInfo.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/file.h>
@@ -81,8 +85,20 @@ private:
 
 class HandoffFileLockingTest : public ::testing::Test {
 protected:
+    // The records of one text, read from a file of their own.
+    std::filesystem::path Only(const std::string& name, const std::string& text)
+    {
+        const auto path = other.Path() / name;
+        Write(path, text);
+        return path;
+    }
+    std::filesystem::path RecordBOnly() { return Only("b", RecordB); }
+    std::filesystem::path RecordCOnly() { return Only("c", RecordC); }
+
     TestSupport::TempFolder folder;
+    TestSupport::TempFolder other;
     std::filesystem::path file = folder.Path() / "bgbatteryfile.txt";
+    const Platform::Globalization::CultureInfo& en = *Platform::Globalization::CultureInfo::GetCulture("en-US");
 };
 
 TEST_F(HandoffFileLockingTest, ReadingCreatesAMissingFileEmptyAndOwnerOnly)
@@ -156,15 +172,128 @@ private:
     void (*previousHandler_)(int);
 };
 
-TEST_F(HandoffFileLockingTest, AFailedReplacementLeavesTheFileAsItWas)
+// Neither the replacement nor the cut in place can be written: the record after the imported
+// text is still read, and nothing is left beside the file.
+TEST_F(HandoffFileLockingTest, ACutThatCannotBeWrittenAtAllKeepsTheRecordsAfterIt)
 {
     Write(file, RecordA + RecordB);
     {
         const FileSizeLimit limit(8);
         EXPECT_THROW(HandoffFile::RemoveLeading(file, RecordA), std::system_error);
     }
-    EXPECT_EQ(Contents(file), RecordA + RecordB);
+    EXPECT_EQ(HandoffFile::Read(file, en).Records, HandoffFile::Read(RecordBOnly(), en).Records);
+    EXPECT_TRUE(Contents(file).ends_with(RecordA.substr(8) + RecordB));
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
+}
+
+// The calls of the replacement that fail: the rename, or the flush of the new file (the first
+// flush of the cut).
+Platform::Background::FileOperations Failing(bool rename)
+{
+    Platform::Background::FileOperations operations;
+    if (rename) {
+        operations.Rename = [](const char*, const char*) {
+            errno = EIO;
+            return -1;
+        };
+    } else {
+        operations.Fsync = [calls = std::make_shared<int>(0)](int descriptor) {
+            if ((*calls)++ == 0) {
+                errno = EIO;
+                return -1;
+            }
+            return ::fsync(descriptor);
+        };
+    }
+    return operations;
+}
+
+TEST_F(HandoffFileLockingTest, WhenTheNewFileCannotBePutInPlaceTheFileIsCutInPlace)
+{
+    struct Case {
+        const char* name;
+        bool failingRename;
+        bool appendedMeanwhile;
+    };
+    const Case cases[] = {
+        {"rename fails", true, false},
+        {"rename fails, a record came meanwhile", true, true},
+        {"flush fails", false, false},
+        {"flush fails, a record came meanwhile", false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::filesystem::remove(file);
+        HandoffFile::Append(file, RecordA);
+        HandoffFile::Append(file, RecordB);
+        const std::string imported = HandoffFile::ReadText(file);
+        if (k.appendedMeanwhile) {
+            HandoffFile::Append(file, RecordC);
+        }
+        EXPECT_TRUE(HandoffFile::RemoveLeading(file, imported, HandoffFile::LockPatience, Failing(k.failingRename)));
+
+        // The next start finds only what came after the import, and nothing is left beside it.
+        const auto next = HandoffFile::Read(file, en);
+        EXPECT_EQ(next.Records, k.appendedMeanwhile ? HandoffFile::Read(RecordCOnly(), en).Records
+                                                    : std::vector<Shared::Handoff::HandoffRecord>{});
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
+        if (!k.appendedMeanwhile) {
+            EXPECT_EQ(Contents(file), "");
+        }
+        // Once replacing works again, the next cut takes the blanks with it.
+        HandoffFile::Append(file, RecordA);
+        const std::string again = HandoffFile::ReadText(file);
+        EXPECT_TRUE(HandoffFile::RemoveLeading(file, again));
+        EXPECT_EQ(Contents(file), "");
+    }
+}
+
+// A short write (the file may grow by 20 bytes more only) leaves no part behind, with or
+// without the lock, so the next record is read whole.
+TEST_F(HandoffFileLockingTest, AnAppendCutShortIsTakenBack)
+{
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "with the lock" : "without the lock");
+        Write(file, RecordA);
+        {
+            std::optional<LockHolder> holder;
+            if (!locked) {
+                holder.emplace(file);
+            }
+            const FileSizeLimit limit(RecordA.size() + 20);
+            EXPECT_THROW(HandoffFile::Append(file, RecordB, ShortPatience), std::system_error);
+        }
+        EXPECT_EQ(Contents(file), RecordA);
+        HandoffFile::Append(file, RecordC);
+        EXPECT_EQ(HandoffFile::Read(file, en).Records.size(), 2u);
+        EXPECT_EQ(Contents(file), RecordA + RecordC);
+    }
+}
+
+// A link planted where the file belongs is never followed, whether its target exists or not.
+TEST_F(HandoffFileLockingTest, ALinkAtThePathIsNotFollowed)
+{
+    const auto target = folder.Path() / "elsewhere";
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "target exists" : "dangling link");
+        std::filesystem::remove(file);
+        std::filesystem::remove(target);
+        if (targetExists) {
+            Write(target, RecordB);
+        }
+        std::filesystem::create_symlink(target, file);
+
+        EXPECT_THROW(HandoffFile::Append(file, RecordA), std::system_error);
+        EXPECT_THROW(HandoffFile::ReadText(file), std::system_error);
+        EXPECT_THROW(HandoffFile::Read(file, en), std::system_error);
+        EXPECT_THROW(HandoffFile::RemoveLeading(file, RecordB), std::system_error);
+
+        EXPECT_TRUE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(std::filesystem::exists(target), targetExists);
+        if (targetExists) {
+            EXPECT_EQ(Contents(target), RecordB);
+        }
+    }
 }
 
 TEST_F(HandoffFileLockingTest, WhileAnotherHoldsTheLockTheImporterGivesUpAndChangesNothing)
