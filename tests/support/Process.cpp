@@ -26,7 +26,7 @@ std::vector<char*> Argv(const std::filesystem::path& program, const std::vector<
     return argv;
 }
 
-int WaitFor(int pid)
+int WaitStatus(int pid)
 {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
@@ -34,6 +34,12 @@ int WaitFor(int pid)
             throw std::system_error(errno, std::generic_category(), "waitpid");
         }
     }
+    return status;
+}
+
+int WaitFor(int pid)
+{
+    const int status = WaitStatus(pid);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 } // namespace
@@ -115,6 +121,13 @@ int ChildProcess::Wait()
     const int code = WaitFor(pid_);
     pid_ = -1;
     return code;
+}
+
+int ChildProcess::WaitForSignal()
+{
+    const int status = WaitStatus(pid_);
+    pid_ = -1;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
 } // namespace TestSupport

@@ -24,6 +24,8 @@ public:
     ChildProcess(ChildProcess&& other) noexcept;
 
     int Wait();
+    // Waits like Wait; the signal that ended it, 0 when it exited by itself.
+    int WaitForSignal();
     // Asks it to end (SIGTERM); Wait still collects it.
     void Terminate() const;
 
