@@ -189,29 +189,39 @@ off_t SizeOf(int descriptor, const std::filesystem::path& file)
     return status.st_size;
 }
 
-// The cut when no new file can be put in place, on the locked file itself. Every step leaves a
-// file that loses no record at a crash: with nothing after the imported text the file is
-// emptied in one step; otherwise the imported text is overwritten with blanks, which readers
-// skip, ending in a terminator so that a partly blanked record never glues to the next one.
-// The blanks go with the next cut that can replace the file.
-void CutInPlace(int descriptor, std::size_t leading, std::size_t read, const std::filesystem::path& file,
+// The cut when no new file can be put in place, on the locked file itself. Each step leaves a
+// file that loses no record and makes up none, wherever a crash or a failed write stops it:
+// - nothing after the imported text: the file is emptied in one step;
+// - otherwise the imported text first loses its field separators, which leaves no piece of it
+//   with ten fields, and is then overwritten with blanks ending in a terminator, so that the
+//   text after it never glues to a remnant. Readers skip both. The blanks go with the next cut
+//   that can replace the file.
+void CutInPlace(int descriptor, std::string_view leading, std::size_t read, const std::filesystem::path& file,
                 const Platform::Background::FileOperations& operations)
 {
-    if (leading == 0) {
+    if (leading.empty()) {
         return;
     }
-    if (leading == read && SizeOf(descriptor, file) == static_cast<off_t>(read)) {
+    const auto flush = [&] {
+        if (operations.Fsync(descriptor) != 0) {
+            Fail(errno, "cannot flush", file);
+        }
+    };
+    if (leading.size() == read && SizeOf(descriptor, file) == static_cast<off_t>(read)) {
         if (::ftruncate(descriptor, 0) != 0) {
             Fail(errno, "cannot cut", file);
         }
-    } else {
-        std::string blanks(leading, ' ');
-        blanks.back() = HandoffRecordFormat::Terminator;
-        WriteAllAt(descriptor, blanks, 0, file);
+        flush();
+        return;
     }
-    if (operations.Fsync(descriptor) != 0) {
-        Fail(errno, "cannot flush", file);
-    }
+    std::string unfielded(leading);
+    std::replace(unfielded.begin(), unfielded.end(), HandoffRecordFormat::FieldSeparator, ' ');
+    WriteAllAt(descriptor, unfielded, 0, file);
+    flush();
+    std::string blanks(leading.size(), ' ');
+    blanks.back() = HandoffRecordFormat::Terminator;
+    WriteAllAt(descriptor, blanks, 0, file);
+    flush();
 }
 
 } // namespace
@@ -274,7 +284,7 @@ bool HandoffFile::RemoveLeading(const std::filesystem::path& file, std::string_v
         // writer can append meanwhile; cut this file instead, unless the new one is in place after
         // all.
         if (IsStillAt(opened->descriptor.Get(), file)) {
-            CutInPlace(opened->descriptor.Get(), leading.size(), text.size(), file, operations);
+            CutInPlace(opened->descriptor.Get(), leading, text.size(), file, operations);
         }
     }
     return true;

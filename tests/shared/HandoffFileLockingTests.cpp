@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -92,7 +93,6 @@ protected:
         Write(path, text);
         return path;
     }
-    std::filesystem::path RecordBOnly() { return Only("b", RecordB); }
     std::filesystem::path RecordCOnly() { return Only("c", RecordC); }
 
     TestSupport::TempFolder folder;
@@ -172,23 +172,22 @@ private:
     void (*previousHandler_)(int);
 };
 
-// Neither the replacement nor the cut in place can be written: the record after the imported
-// text is still read, and nothing is left beside the file.
-TEST_F(HandoffFileLockingTest, ACutThatCannotBeWrittenAtAllKeepsTheRecordsAfterIt)
+// Neither the replacement nor the cut in place can be written: the file stays as it was, and
+// nothing is left beside it.
+TEST_F(HandoffFileLockingTest, ACutThatCannotBeWrittenAtAllLeavesTheFileAsItWas)
 {
     Write(file, RecordA + RecordB);
     {
         const FileSizeLimit limit(8);
         EXPECT_THROW(HandoffFile::RemoveLeading(file, RecordA), std::system_error);
     }
-    EXPECT_EQ(HandoffFile::Read(file, en).Records, HandoffFile::Read(RecordBOnly(), en).Records);
-    EXPECT_TRUE(Contents(file).ends_with(RecordA.substr(8) + RecordB));
+    EXPECT_EQ(Contents(file), RecordA + RecordB);
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
 }
 
-// The calls of the replacement that fail: the rename, or the flush of the new file (the first
-// flush of the cut).
-Platform::Background::FileOperations Failing(bool rename)
+// The calls of the cut that fail: the rename of the new file, or the flushes numbered in
+// `failingFlushes` (the first flushes the new file, the next ones each step in place).
+Platform::Background::FileOperations Failing(bool rename, std::vector<int> failingFlushes)
 {
     Platform::Background::FileOperations operations;
     if (rename) {
@@ -196,15 +195,14 @@ Platform::Background::FileOperations Failing(bool rename)
             errno = EIO;
             return -1;
         };
-    } else {
-        operations.Fsync = [calls = std::make_shared<int>(0)](int descriptor) {
-            if ((*calls)++ == 0) {
-                errno = EIO;
-                return -1;
-            }
-            return ::fsync(descriptor);
-        };
     }
+    operations.Fsync = [calls = std::make_shared<int>(0), failingFlushes](int descriptor) {
+        if (std::find(failingFlushes.begin(), failingFlushes.end(), ++*calls) != failingFlushes.end()) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(descriptor);
+    };
     return operations;
 }
 
@@ -213,13 +211,17 @@ TEST_F(HandoffFileLockingTest, WhenTheNewFileCannotBePutInPlaceTheFileIsCutInPla
     struct Case {
         const char* name;
         bool failingRename;
+        std::vector<int> failingFlushes;
         bool appendedMeanwhile;
+        bool cut; // false: the cut in place stopped after its first step
     };
     const Case cases[] = {
-        {"rename fails", true, false},
-        {"rename fails, a record came meanwhile", true, true},
-        {"flush fails", false, false},
-        {"flush fails, a record came meanwhile", false, true},
+        {"rename fails", true, {}, false, true},
+        {"rename fails, a record came meanwhile", true, {}, true, true},
+        {"flush fails", false, {1}, false, true},
+        {"flush fails, a record came meanwhile", false, {1}, true, true},
+        {"flush fails, a record came meanwhile, the cut in place stops half way", false, {1, 2}, true, false},
+        {"rename fails, a record came meanwhile, the cut in place stops half way", true, {2}, true, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -230,13 +232,21 @@ TEST_F(HandoffFileLockingTest, WhenTheNewFileCannotBePutInPlaceTheFileIsCutInPla
         if (k.appendedMeanwhile) {
             HandoffFile::Append(file, RecordC);
         }
-        EXPECT_TRUE(HandoffFile::RemoveLeading(file, imported, HandoffFile::LockPatience, Failing(k.failingRename)));
+        const auto operations = Failing(k.failingRename, k.failingFlushes);
+        if (k.cut) {
+            EXPECT_TRUE(HandoffFile::RemoveLeading(file, imported, HandoffFile::LockPatience, operations));
+        } else {
+            EXPECT_THROW(HandoffFile::RemoveLeading(file, imported, HandoffFile::LockPatience, operations),
+                         std::system_error);
+        }
 
-        // The next start finds only what came after the import, and nothing is left beside it.
+        // The next start finds only what came after the import (no part of the imported
+        // records either), and nothing is left beside it.
         const auto next = HandoffFile::Read(file, en);
         EXPECT_EQ(next.Records, k.appendedMeanwhile ? HandoffFile::Read(RecordCOnly(), en).Records
                                                     : std::vector<Shared::Handoff::HandoffRecord>{});
         EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
+        EXPECT_TRUE(Contents(file).ends_with(k.appendedMeanwhile ? RecordC : ""));
         if (!k.appendedMeanwhile) {
             EXPECT_EQ(Contents(file), "");
         }
