@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -457,6 +458,41 @@ TEST(BatteryDatabaseSchemaTest, LocalFolderIsMadeWhenMissing)
     std::filesystem::remove_all(std::filesystem::path(Shared::StringsConstant::BattryDatabase()).parent_path());
     database.Initialize();
     EXPECT_TRUE(std::filesystem::is_regular_file(Shared::StringsConstant::BattryDatabase()));
+}
+
+// The samples are the user's own: the file and the journal of every write are owner-only,
+// whatever the umask lets through, and a file left wider by an earlier build is narrowed.
+TEST(BatteryDatabaseSchemaTest, FileAndJournalAreOwnerOnly)
+{
+    const TestSupport::TempHome home;
+    const ::mode_t previous = ::umask(022);
+    struct RestoreUmask {
+        ::mode_t mask;
+        ~RestoreUmask() { ::umask(mask); }
+    } restore{previous};
+    const std::filesystem::path path = Shared::StringsConstant::BattryDatabase();
+    const auto mode = [](const std::filesystem::path& file) {
+        struct ::stat status {};
+        return ::stat(file.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 0777) : -1;
+    };
+
+    BatteryDatabase database;
+    database.Initialize();
+    SamplesDatabaseFixture::Await(database.Add(SamplesDatabaseFixture::Sample(20240101)));
+    EXPECT_EQ(mode(path), 0600);
+    {
+        // A write caught with its journal on the disk: SQLite gives the journal the file's mode.
+        SQLite::Database file(path.string(), SQLite::OPEN_READWRITE, 5'000);
+        file.exec("PRAGMA journal_mode = DELETE");
+        file.exec("BEGIN IMMEDIATE");
+        file.exec("DELETE FROM BatteryItem");
+        EXPECT_EQ(mode(path.string() + "-journal"), 0600);
+        file.exec("ROLLBACK");
+    }
+
+    std::filesystem::permissions(path, std::filesystem::perms(0644));
+    EXPECT_TRUE(SamplesDatabaseFixture::Await(database.LoadBatteryItems()).size() == 1);
+    EXPECT_EQ(mode(path), 0600);
 }
 
 // Without the table every operation fails with SQLite's own error, and nothing holds the gate.

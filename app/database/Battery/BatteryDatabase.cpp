@@ -13,6 +13,10 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -244,9 +248,32 @@ BatteryItemPtr QueryFirst(SQLite::Database& connection, const std::string& sql, 
 // on the disk before it returns (synchronous FULL), with the rollback journal that keeps the
 // file whole after a cut. A sample is written about once per percent, so the sync costs nothing
 // that matters; the write-ahead log would buy concurrent readers, which this file never has.
+// The samples are the user's own. SQLite creates the file as the umask lets it and gives its
+// journals the file's mode, so the file is made owner-only before SQLite first opens it, and one
+// left wider (by an earlier build) is narrowed. Only the path is touched: closing a descriptor of
+// our own on the file would drop the locks that SQLite's connections in this process hold on it.
+void MakeOwnerOnly(const std::string& path)
+{
+    struct ::stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            const int created = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (created >= 0) {
+                ::close(created);
+            }
+        }
+        // Anything else is for SQLite's open to report.
+        return;
+    }
+    if (S_ISREG(status.st_mode) && (status.st_mode & 077) != 0) {
+        ::chmod(path.c_str(), status.st_mode & 0700);
+    }
+}
+
 SQLite::Database Open(const std::string& path)
 {
     Platform::Storage::ApplicationData::EnsureFolder(std::filesystem::path(path).parent_path());
+    MakeOwnerOnly(path);
     SQLite::Database connection(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs);
     connection.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
     return connection;
