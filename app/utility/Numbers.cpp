@@ -13,24 +13,29 @@ using Shared::ApplicationSettingsHelper;
 using Shared::StringsConstant;
 
 // A failure to read the marker counts as a change; only a failure to store it reaches the caller.
+Numbers::SchemaVersion Numbers::ReadSchemaVersion()
+{
+    SchemaVersion answer = SchemaVersion::Unreadable;
+    try {
+        if (ApplicationSettingsHelper::Contains(StringsConstant::DatabaseVersion, true)) {
+            const Platform::Object stored = ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion);
+            // Another kind (text, 64-bit integer, double) is no version at all.
+            if (stored.Is<std::int32_t>()) {
+                answer = stored.As<std::int32_t>() == DbVersion ? SchemaVersion::Current : SchemaVersion::Other;
+            }
+        }
+    } catch (const std::exception&) {
+        answer = SchemaVersion::Unreadable;
+    }
+    if (answer != SchemaVersion::Current) {
+        ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, DbVersion);
+    }
+    return answer;
+}
+
 bool Numbers::NeedsToDrop()
 {
-    try {
-        if (!ApplicationSettingsHelper::Contains(StringsConstant::DatabaseVersion, true)) {
-            ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, DbVersion);
-            return true;
-        }
-        // Another kind (text, 64-bit integer, double) throws here, as a failed reading.
-        if (ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion).As<std::int32_t>() ==
-            DbVersion) {
-            return false;
-        }
-        ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, DbVersion);
-        return true;
-    } catch (const std::exception&) {
-        ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, DbVersion);
-        return true;
-    }
+    return ReadSchemaVersion() != SchemaVersion::Current;
 }
 
 bool Numbers::NeedsToRestartBGService()

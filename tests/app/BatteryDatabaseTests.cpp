@@ -451,6 +451,48 @@ TEST(BatteryDatabaseSchemaTest, DropWithoutTableSucceedsAndDropRemovesTheTable)
     EXPECT_TRUE(SamplesDatabaseFixture::Await(database.IsEmpty()));
 }
 
+// Rows are renamed away under the time of the move, a second move in the same second gets a name
+// of its own, and an empty or missing table leaves nothing behind.
+TEST(BatteryDatabaseSchemaTest, SetAsideTableKeepsRowsUnderANewNameAndDropsAnEmptyTable)
+{
+    const TestSupport::TempHome home;
+    const Platform::ScopedClockOverride clock(
+        std::make_shared<Platform::FakeClock>(DateTime(2027, 1, 2, 3, 4, 5, 0, DateTimeKind::Utc)));
+    BatteryDatabase database;
+    const auto tables = [] {
+        SQLite::Database file(Shared::StringsConstant::BattryDatabase(), SQLite::OPEN_READONLY);
+        std::vector<std::string> names;
+        SQLite::Statement query(file, "SELECT name FROM sqlite_master WHERE type = 'table'"
+                                      " AND name <> 'sqlite_sequence' ORDER BY name");
+        while (query.executeStep()) {
+            names.push_back(query.getColumn(0).getString());
+        }
+        return names;
+    };
+    const auto rows = [](const std::string& table) {
+        SQLite::Database file(Shared::StringsConstant::BattryDatabase(), SQLite::OPEN_READONLY);
+        return file.execAndGet("SELECT group_concat(Date) FROM \"" + table + "\"").getString();
+    };
+
+    database.SetAsideTable();
+    EXPECT_EQ(tables(), std::vector<std::string>{}) << "no table: nothing to keep";
+    database.Initialize();
+    database.SetAsideTable();
+    EXPECT_EQ(tables(), std::vector<std::string>{}) << "an empty table is dropped";
+
+    for (const std::int32_t date : {20240101, 20240202}) {
+        database.Initialize();
+        SamplesDatabaseFixture::Await(database.Add(SamplesDatabaseFixture::Sample(date)));
+        database.SetAsideTable();
+    }
+    database.Initialize();
+    EXPECT_EQ(tables(), (std::vector<std::string>{"BatteryItem", "BatteryItem.kept-20270102T030405Z",
+                                                  "BatteryItem.kept-20270102T030405Z-2"}));
+    EXPECT_EQ(rows("BatteryItem.kept-20270102T030405Z"), "20240101");
+    EXPECT_EQ(rows("BatteryItem.kept-20270102T030405Z-2"), "20240202");
+    EXPECT_TRUE(SamplesDatabaseFixture::Await(database.IsEmpty()));
+}
+
 TEST(BatteryDatabaseSchemaTest, LocalFolderIsMadeWhenMissing)
 {
     const TestSupport::TempHome home;

@@ -394,7 +394,30 @@ struct SchemaCase {
     std::optional<Platform::Object> storedVersion;
     bool tableBefore;
     Ids loaded;
+    Ids kept; // rows found in a table set aside beside the new one
 };
+
+// The rows of every table that a start set aside, by table, in insertion order.
+std::vector<Ids> KeptTables()
+{
+    SQLite::Database file = OpenSamples();
+    std::vector<std::string> names;
+    SQLite::Statement tables(file, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN"
+                                   " ('BatteryItem', 'sqlite_sequence') ORDER BY name");
+    while (tables.executeStep()) {
+        names.push_back(tables.getColumn(0).getString());
+    }
+    std::vector<Ids> kept;
+    for (const std::string& name : names) {
+        EXPECT_EQ(name.rfind("BatteryItem.kept-", 0), 0u) << name;
+        SQLite::Statement rows(file, "SELECT DesignCapacityInMilliwattHours FROM \"" + name + "\" ORDER BY _id");
+        kept.emplace_back();
+        while (rows.executeStep()) {
+            kept.back().push_back(rows.getColumn(0).getInt());
+        }
+    }
+    return kept;
+}
 
 class BatteryServiceSchemaTest : public BatteryServiceTest, public ::testing::WithParamInterface<SchemaCase> {};
 
@@ -416,15 +439,19 @@ TEST_P(BatteryServiceSchemaTest, TheTableExistsAfterTheStartAndKeepsRowsOnlyWith
     Ids stored = c.loaded;
     stored.push_back(9);
     EXPECT_EQ(BatteryServiceScene::StoredIds(), stored);
+    EXPECT_EQ(KeptTables(), c.kept.empty() ? std::vector<Ids>{} : std::vector<Ids>{c.kept});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, BatteryServiceSchemaTest,
-    ::testing::Values(SchemaCase{"Version7WithTheTableMissing", Platform::Object(std::int32_t{7}), false, {}},
-                      SchemaCase{"Version7", Platform::Object(std::int32_t{7}), true, {50}},
-                      SchemaCase{"Version6", Platform::Object(std::int32_t{6}), true, {}},
-                      SchemaCase{"VersionAsText", Platform::Object("7"), true, {}},
-                      SchemaCase{"NoVersion", std::nullopt, true, {}}),
+    ::testing::Values(SchemaCase{"Version7WithTheTableMissing", Platform::Object(std::int32_t{7}), false, {}, {}},
+                      SchemaCase{"Version7", Platform::Object(std::int32_t{7}), true, {50}, {}},
+                      SchemaCase{"Version6", Platform::Object(std::int32_t{6}), true, {}, {}},
+                      SchemaCase{"VersionAsText", Platform::Object("7"), true, {}, {50}},
+                      SchemaCase{"VersionAsInt64", Platform::Object(std::int64_t{7}), true, {}, {50}},
+                      SchemaCase{"VersionAsDouble", Platform::Object(7.0), true, {}, {50}},
+                      SchemaCase{"NoVersion", std::nullopt, true, {}, {50}},
+                      SchemaCase{"NoVersionWithTheTableMissing", std::nullopt, false, {}, {}}),
     CaseName<SchemaCase>);
 
 TEST_F(BatteryServiceTest, AFailedStepEndsInitializeQuietlyWithNothingLoaded)

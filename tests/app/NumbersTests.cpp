@@ -110,6 +110,37 @@ TEST(NumbersTest, NeedsToDropAnswersFromTheStoredSchemaVersion)
     }
 }
 
+// The caller keeps a table whose version is unknown and throws away one of another version.
+TEST(NumbersTest, ReadSchemaVersionTellsAnotherVersionFromAnUnreadableOne)
+{
+    using Answer = Numbers::SchemaVersion;
+    struct Case {
+        const char* name;
+        std::optional<Object> stored;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"absent", std::nullopt, Answer::Unreadable},
+        {"Int32 7", Object(std::int32_t{7}), Answer::Current},
+        {"Int32 6", Object(std::int32_t{6}), Answer::Other},
+        {"Int32 8", Object(std::int32_t{8}), Answer::Other},
+        {"text 7", Object("7"), Answer::Unreadable},
+        {"Int64 7", Object(std::int64_t{7}), Answer::Unreadable},
+        {"double 7.0", Object(7.0), Answer::Unreadable},
+        {"boolean", Object(true), Answer::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestSupport::TempHome home;
+        if (c.stored) {
+            ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, *c.stored);
+        }
+        EXPECT_EQ(Numbers::ReadSchemaVersion(), c.answer);
+        EXPECT_EQ(ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion), Object(std::int32_t{7}));
+        EXPECT_EQ(Numbers::ReadSchemaVersion(), Answer::Current) << "the next start";
+    }
+}
+
 TEST(NumbersTest, NeedsToRestartBGServiceAnswersFromThePreviousVersion)
 {
     const ScopedPackageVersion current({1, 2, 4, 0});

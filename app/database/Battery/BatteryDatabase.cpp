@@ -333,6 +333,28 @@ void BatteryDatabase::Drop()
     Open(dbPath_).exec("DROP TABLE IF EXISTS " + std::string(Table));
 }
 
+void BatteryDatabase::SetAsideTable()
+{
+    SQLite::Database connection = Open(dbPath_);
+    SQLite::Transaction transaction(connection);
+    if (!connection.tableExists("BatteryItem")) {
+        return;
+    }
+    if (connection.execAndGet("SELECT EXISTS (SELECT 1 FROM " + std::string(Table) + ")").getInt() == 0) {
+        connection.exec("DROP TABLE " + std::string(Table));
+        transaction.commit();
+        return;
+    }
+    const std::string stamp =
+        DateTime::UtcNow().ToString("yyyyMMddTHHmmssZ", Platform::Globalization::CultureInfo::InvariantCulture());
+    std::string name = "BatteryItem.kept-" + stamp;
+    for (int next = 2; connection.tableExists(name); ++next) {
+        name = "BatteryItem.kept-" + stamp + "-" + std::to_string(next);
+    }
+    connection.exec("ALTER TABLE " + std::string(Table) + " RENAME TO " + Quoted(name));
+    transaction.commit();
+}
+
 void BatteryDatabase::DeleteAll()
 {
     Open(dbPath_).exec("DELETE FROM " + std::string(Table));

@@ -24,6 +24,9 @@ public:
 
     void Initialize() override;
     void Drop() override;
+    // Like Drop, but a table that holds rows is renamed to "BatteryItem.kept-<UTC stamp>"
+    // instead, so that its samples stay in the file; an empty table is dropped.
+    void SetAsideTable();
     void DeleteAll();
 
     Framework::Task<void> Add(Models::Battery::BatteryItemPtr battery);

@@ -196,8 +196,17 @@ Framework::Task<void> BatteryService::Initialize()
 
 void BatteryService::DropDatabaseTablesIfNeeded()
 {
-    if (Utility::Numbers::NeedsToDrop()) {
+    using SchemaVersion = Utility::Numbers::SchemaVersion;
+    switch (Utility::Numbers::ReadSchemaVersion()) {
+    case SchemaVersion::Current:
+        break;
+    case SchemaVersion::Other:
         batteryDatabase.Drop();
+        break;
+    case SchemaVersion::Unreadable:
+        // A lost or damaged marker says nothing about the table: its samples are kept aside.
+        batteryDatabase.SetAsideTable();
+        break;
     }
     // Also when no drop was due: the gate records the version before the table is made, so a
     // start whose drop or creation failed would otherwise leave the table missing for good.
