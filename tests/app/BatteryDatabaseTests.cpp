@@ -81,9 +81,13 @@ TEST_F(BatteryDatabaseTest, FileHoldsExactlyTheDeclaredTable)
     while (master.executeStep()) {
         entries.push_back({master.getColumn(0).getString(), master.getColumn(1).getString()});
     }
-    // AUTOINCREMENT keeps its counter in SQLite's own sqlite_sequence; there is no index.
-    EXPECT_EQ(entries, (std::vector<Entry>{{"table", "BatteryItem"}, {"table", "sqlite_sequence"}}));
-    EXPECT_EQ(file.execAndGet("SELECT count(*) FROM pragma_index_list('BatteryItem')").getInt(), 0);
+    // AUTOINCREMENT keeps its counter in SQLite's own sqlite_sequence; one index, by day and minute.
+    EXPECT_EQ(entries, (std::vector<Entry>{
+                           {"table", "BatteryItem"}, {"index", "BatteryItem_Date_Time"}, {"table", "sqlite_sequence"}}));
+    EXPECT_EQ(file.execAndGet("SELECT group_concat(name, ',') FROM pragma_index_info('BatteryItem_Date_Time')").getString(),
+              "Date,Time");
+    EXPECT_EQ(file.execAndGet("SELECT \"unique\" FROM pragma_index_list('BatteryItem')").getInt(), 0)
+        << "the foreground's samples are stored as they come";
     const std::string create = file.execAndGet("SELECT sql FROM sqlite_master WHERE name = 'BatteryItem'").getString();
     EXPECT_NE(Lowered(create).find("autoincrement"), std::string::npos) << create;
 
@@ -231,6 +235,59 @@ TEST_F(BatteryDatabaseTest, EverySampleValueRoundTrips)
     const BatteryItemPtr read = Await(database.LoadBatteryById(item->Id()));
     ASSERT_NE(read, nullptr);
     ExpectSameSample(*read, *item);
+}
+
+// Only a row equal in its time stamp (to the tick) and in every value is the same sample.
+TEST_F(BatteryDatabaseTest, AddUnlessStoredSkipsOnlyAnEqualRow)
+{
+    const BatteryItemPtr stored = AddSample(20240315, 754);
+    struct Case {
+        const char* name;
+        std::function<void(BatteryItem&)> change;
+        bool added;
+    };
+    const Case cases[] = {
+        {"equal", [](BatteryItem&) {}, false},
+        {"a tick later", [](BatteryItem& b) { b.SetDateTimeStamp(b.DateTimeStamp().AddTicks(1)); }, true},
+        {"date", [](BatteryItem& b) { b.SetDate(20240316); }, true},
+        {"time", [](BatteryItem& b) { b.SetTime(755); }, true},
+        {"slot", [](BatteryItem& b) { b.SetTimeRangeGroup(76); }, true},
+        {"status", [](BatteryItem& b) { b.SetBatteryStatus("Charging"); }, true},
+        {"design", [](BatteryItem& b) { b.SetDesignCapacityInMilliwattHours(1); }, true},
+        {"full", [](BatteryItem& b) { b.SetFullChargeCapacityInMilliwattHours(1); }, true},
+        {"remaining", [](BatteryItem& b) { b.SetRemainingCapacityInMilliwattHours(1); }, true},
+        {"rate", [](BatteryItem& b) { b.SetChargeRateInMilliwatts(1); }, true},
+        {"percentage", [](BatteryItem& b) { b.SetPercentage(50.01); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatteryItemPtr record = Sample(20240315, 754);
+        c.change(*record);
+        const std::int64_t before = RowCount();
+        EXPECT_EQ(Await(database.AddUnlessStored(record)), c.added);
+        EXPECT_EQ(RowCount(), before + (c.added ? 1 : 0));
+        EXPECT_EQ(record->Id() == stored->Id(), !c.added) << "the key of the row that holds it";
+        EXPECT_EQ(BatteryDatabase::StoredKey(*record) == BatteryDatabase::StoredKey(*stored), !c.added);
+        if (c.added) {
+            EXPECT_FALSE(Await(database.AddUnlessStored(Sample(20240315, 754)))) << "the first row still matches";
+            const BatteryItemPtr again = Sample(20240315, 754);
+            c.change(*again);
+            EXPECT_FALSE(Await(database.AddUnlessStored(again))) << "nor is the new one stored twice";
+            database.DeleteAll();
+            stored->SetId(0);
+            Await(database.Add(stored));
+        }
+    }
+    EXPECT_EQ(DBOperation::DatabaseOperation().CurrentCount(), 1u);
+}
+
+// A row of an older table has NULL where a column was added later; a record never matches it.
+TEST_F(BatteryDatabaseTest, AddUnlessStoredStoresARecordBesideARowWithNulls)
+{
+    const BatteryItemPtr stored = AddSample(20240315, 754);
+    OpenFile().exec("UPDATE BatteryItem SET BatteryStatus = NULL");
+    EXPECT_TRUE(Await(database.AddUnlessStored(Sample(20240315, 754))));
+    EXPECT_EQ(RowCount(), 2);
 }
 
 TEST_F(BatteryDatabaseTest, QueriesByDateIncludeTheBoundary)

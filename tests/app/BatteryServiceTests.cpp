@@ -339,6 +339,52 @@ TEST_F(BatteryServiceTest, ARecordAppendedAfterTheReadStaysAndComesInAtTheNextSt
     EXPECT_EQ(BatteryServiceScene::Ids(next.OverAllBatteryItemsDescByDate()), (Ids{3, 2, 1}));
 }
 
+// A start that stored the records but never cut them (killed, or the cut failed) leaves the text
+// in the file: the next start stores only what is new and lists every sample once.
+TEST_F(BatteryServiceTest, RecordsStoredByAnEarlierImportAreNeitherStoredNorListedTwice)
+{
+    BatteryServiceScene::MarkEarlierStartOfThisVersion();
+    StoreRow(50, DaysBack(1));
+    const std::string earlier = BatteryServiceScene::Record(1, DaysBack(0, 8)) + BatteryServiceScene::Record(2, DaysBack(0, 9));
+    BatteryServiceScene::Append(earlier);
+    Start();
+    FinishImport();
+    ASSERT_EQ(BatteryServiceScene::StoredIds(), (Ids{50, 1, 2}));
+
+    // The same text again, as an import that stopped before its cut leaves it, then a new record
+    // and, within the file itself, a copy of it.
+    const std::string late = BatteryServiceScene::Record(3, DaysBack(0, 9, 30));
+    BatteryServiceScene::Append(earlier + late + late);
+    pool = std::make_unique<Framework::ThreadPool>(2);
+    const BatteryService& next = Start();
+    FinishImport();
+
+    EXPECT_EQ(BatteryServiceScene::StoredIds(), (Ids{50, 1, 2, 3}));
+    EXPECT_EQ(BatteryServiceScene::FileText(), "");
+    EXPECT_EQ(BatteryServiceScene::Ids(next.OverAllBatteryItemsDescByDate()), (Ids{3, 2, 1, 50}));
+    EXPECT_EQ(BatteryServiceScene::Ids(next.BatteryItemsDescByDate()), (Ids{3, 2, 1, 50}));
+}
+
+// A record is the same sample only when its time stamp and every value match a stored row.
+TEST_F(BatteryServiceTest, ARecordThatDiffersInAnyValueFromAStoredRowIsStored)
+{
+    BatteryServiceScene::MarkEarlierStartOfThisVersion();
+    const DateTime at = DaysBack(0, 8);
+    BatteryServiceScene::Append(BatteryServiceScene::Record(1, at));
+    Start();
+    FinishImport();
+    ASSERT_EQ(BatteryServiceScene::StoredIds(), (Ids{1}));
+
+    // Another design capacity, the same time; then the same values a second later.
+    BatteryServiceScene::Append(BatteryServiceScene::Record(2, at) + BatteryServiceScene::Record(1, at.AddSeconds(1)));
+    pool = std::make_unique<Framework::ThreadPool>(2);
+    const BatteryService& next = Start();
+    FinishImport();
+
+    EXPECT_EQ(BatteryServiceScene::StoredIds(), (Ids{1, 2, 1}));
+    EXPECT_EQ(BatteryServiceScene::Ids(next.OverAllBatteryItemsDescByDate()), (Ids{1, 2, 1}));
+}
+
 TEST_F(BatteryServiceTest, RowsOlderThanSixDaysLeaveTheWeekEmpty)
 {
     BatteryServiceScene::MarkEarlierStartOfThisVersion();
@@ -607,6 +653,59 @@ TEST_F(BatteryServiceConcurrencyTest, OverlappingSavesAllLandFirstInOrderWhileRe
     Ids all = BatteryServiceScene::Ids(started.OverAllBatteryItemsDescByDate());
     std::sort(all.begin(), all.end());
     EXPECT_EQ(stored, all);
+}
+
+// The import job's lookups and inserts interleave with the first cycles' saves through the gate:
+// every imported record and every saved sample ends up stored once, records that an earlier
+// import stored included.
+TEST_F(BatteryServiceConcurrencyTest, AnImportOverlappingSavesStoresEachSampleOnce)
+{
+    constexpr int Records = 20;
+    constexpr int Savers = 2;
+    constexpr int SavesEach = 15;
+    BatteryServiceScene::MarkEarlierStartOfThisVersion();
+    std::string text;
+    for (int id = 1; id <= Records; ++id) {
+        text += BatteryServiceScene::Record(id, DaysBack(0, 6, id));
+    }
+    // The first half was stored by a start that stopped before its cut.
+    BatteryServiceScene::Append(text.substr(0, text.size() / 2));
+    Start();
+    FinishImport();
+    ASSERT_EQ(BatteryServiceScene::StoredIds().size(), static_cast<std::size_t>(Records / 2));
+    BatteryServiceScene::Append(text);
+
+    pool = std::make_unique<Framework::ThreadPool>(2);
+    BatteryService& next = Start();
+    std::vector<std::thread> savers;
+    for (int saver = 1; saver <= Savers; ++saver) {
+        savers.emplace_back([&next, saver] {
+            for (int i = 0; i < SavesEach; ++i) {
+                AsyncTests::GetWithin(next.Save_BatteryItem_IntoDatabase(Item(saver * 1000 + i, Today10)));
+            }
+        });
+    }
+    for (auto& saver : savers) {
+        saver.join();
+    }
+    FinishImport();
+
+    Ids expected;
+    for (int id = 1; id <= Records; ++id) {
+        expected.push_back(id);
+    }
+    for (int saver = 1; saver <= Savers; ++saver) {
+        for (int i = 0; i < SavesEach; ++i) {
+            expected.push_back(saver * 1000 + i);
+        }
+    }
+    Ids stored = BatteryServiceScene::StoredIds();
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, expected);
+    Ids listed = BatteryServiceScene::Ids(next.OverAllBatteryItemsDescByDate());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(BatteryServiceScene::FileText(), "");
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <cctype>
+#include <cmath>
+#include <cstring>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -121,6 +123,34 @@ const std::string& InsertSql()
     return sql;
 }
 
+// Rows are looked up by day and minute: the import's check for a stored copy of a record, and
+// the start-up's load of the recent days. A sample is stored about once per percent, so the
+// index costs an insert little.
+constexpr std::string_view Index = "\"BatteryItem_Date_Time\"";
+
+const std::string& CreateIndexSql()
+{
+    static const std::string sql =
+        "CREATE INDEX IF NOT EXISTS " + std::string(Index) + " ON " + std::string(Table) + " (\"Date\", \"Time\")";
+    return sql;
+}
+
+// The key of a row that holds the values bound as in BindRow; "Date" and "Time" lead, for the index.
+const std::string& FindStoredSql()
+{
+    static const std::string sql = [] {
+        std::string conditions = Quoted(Columns[2].name) + " = ?2 AND " + Quoted(Columns[3].name) + " = ?3";
+        // IS: a NULL that SQLite stored (for a not-a-number) matches itself, as in StoredKey.
+        for (std::size_t i = 1; i < std::size(Columns); ++i) {
+            if (i != 2 && i != 3) {
+                conditions += " AND " + Quoted(Columns[i].name) + " IS ?" + std::to_string(i);
+            }
+        }
+        return "SELECT " + Quoted(KeyColumn) + " FROM " + std::string(Table) + " WHERE " + conditions + " LIMIT 1";
+    }();
+    return sql;
+}
+
 const std::string& UpdateSql()
 {
     static const std::string sql =
@@ -168,10 +198,14 @@ Row Snapshot(const BatteryItem& item)
 }
 
 // Parameters 1 to 10, in column order.
+std::string StoredStamp(const DateTime& stamp)
+{
+    return stamp.ToUniversalTime().ToString(StampFormat, Platform::Globalization::CultureInfo::InvariantCulture());
+}
+
 void BindRow(SQLite::Statement& statement, const Row& row)
 {
-    const auto& invariant = Platform::Globalization::CultureInfo::InvariantCulture();
-    statement.bind(1, row.DateTimeStamp.ToUniversalTime().ToString(StampFormat, invariant));
+    statement.bind(1, StoredStamp(row.DateTimeStamp));
     statement.bind(2, row.Date);
     statement.bind(3, row.Time);
     statement.bind(4, row.TimeRangeGroup);
@@ -325,6 +359,7 @@ void BatteryDatabase::Initialize()
             connection.exec("ALTER TABLE " + std::string(Table) + " ADD COLUMN " + Declaration(column));
         }
     }
+    connection.exec(CreateIndexSql());
     transaction.commit();
 }
 
@@ -351,6 +386,8 @@ void BatteryDatabase::SetAsideTable()
     for (int next = 2; connection.tableExists(name); ++next) {
         name = "BatteryItem.kept-" + stamp + "-" + std::to_string(next);
     }
+    // The index would go with the table and keep its name from the new table's index.
+    connection.exec("DROP INDEX IF EXISTS " + std::string(Index));
     connection.exec("ALTER TABLE " + std::string(Table) + " RENAME TO " + Quoted(name));
     transaction.commit();
 }
@@ -369,6 +406,52 @@ Task<void> BatteryDatabase::Add(BatteryItemPtr battery)
         insert.exec();
         battery->SetId(static_cast<std::int32_t>(connection.getLastInsertRowid()));
     });
+}
+
+Task<bool> BatteryDatabase::AddUnlessStored(BatteryItemPtr battery)
+{
+    const Row row = Snapshot(Required(battery));
+    co_return co_await RunGated(dbPath_, pool_, [&row, &battery](SQLite::Database& connection) {
+        // Immediate: the write lock is taken before the lookup, so no other process's insert can
+        // come between the two either.
+        SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
+        SQLite::Statement find(connection, FindStoredSql());
+        BindRow(find, row);
+        if (find.executeStep()) {
+            battery->SetId(find.getColumn(0).getInt());
+            return false;
+        }
+        SQLite::Statement insert(connection, InsertSql());
+        BindRow(insert, row);
+        insert.exec();
+        const auto id = static_cast<std::int32_t>(connection.getLastInsertRowid());
+        transaction.commit();
+        battery->SetId(id);
+        return true;
+    });
+}
+
+std::string BatteryDatabase::StoredKey(const BatteryItem& battery)
+{
+    const Row row = Snapshot(battery);
+    // The unit separator does not occur in a status name; the numbers are written exactly.
+    constexpr char Separator = '\x1f';
+    std::string key = StoredStamp(row.DateTimeStamp);
+    for (const std::int64_t value : {std::int64_t{row.Date}, std::int64_t{row.Time}, std::int64_t{row.TimeRangeGroup},
+                                     std::int64_t{row.DesignCapacityInMilliwattHours},
+                                     std::int64_t{row.FullChargeCapacityInMilliwattHours},
+                                     std::int64_t{row.RemainingCapacityInMilliwattHours},
+                                     std::int64_t{row.ChargeRateInMilliwatts}}) {
+        key.append(1, Separator).append(std::to_string(value));
+    }
+    // Compared as SQLite compares what it stored: -0 equals 0, and every not-a-number is NULL.
+    const double percentage = row.Percentage == 0.0 ? 0.0 : row.Percentage;
+    std::uint64_t bits = 0;
+    static_assert(sizeof(bits) == sizeof(percentage));
+    std::memcpy(&bits, &percentage, sizeof(bits));
+    key.append(1, Separator).append(std::isnan(percentage) ? std::string("null") : std::to_string(bits));
+    key.append(1, Separator).append(row.BatteryStatus);
+    return key;
 }
 
 Task<void> BatteryDatabase::Update(BatteryItemPtr battery)

@@ -30,6 +30,10 @@ public:
     void DeleteAll();
 
     Framework::Task<void> Add(Models::Battery::BatteryItemPtr battery);
+    // Add, unless a row with the same time stamp and values is stored already: then nothing is
+    // written, `battery` takes that row's key and the task yields false. The lookup and the
+    // insert are one transaction, so no other insert comes between them.
+    Framework::Task<bool> AddUnlessStored(Models::Battery::BatteryItemPtr battery);
     Framework::Task<void> Update(Models::Battery::BatteryItemPtr battery);
     Framework::Task<Models::Battery::BatteryItemList> LoadBatteryItems();
     Framework::Task<Models::Battery::BatteryItemPtr> LoadBatteryById(std::int32_t id);
@@ -39,6 +43,10 @@ public:
     Framework::Task<Models::Battery::BatteryItemList> LoadBatteryByDate(std::int32_t date);
     Framework::Task<bool> IsEmpty();
     Framework::Task<void> RemoveFromDate(std::int32_t fromdate);
+
+    // The sample's time stamp and values in their stored forms, as one text: two samples with
+    // the same key are stored as the same row (but for the key column).
+    static std::string StoredKey(const Models::Battery::BatteryItem& battery);
 
 private:
     std::string dbPath_;

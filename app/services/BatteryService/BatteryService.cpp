@@ -26,6 +26,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -100,7 +101,8 @@ Framework::Task<void> StoreImported(BatteryDatabase database, std::vector<Import
     bool complete = true;
     for (const ImportedSample& sample : samples) {
         try {
-            co_await database.Add(sample.item);
+            // A record that an earlier import stored but could not cut is not stored again.
+            static_cast<void>(co_await database.AddUnlessStored(sample.item));
         } catch (...) {
             // The failed record and those after it stay in the file for the next start.
             complete = false;
@@ -265,8 +267,16 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
             std::vector<ImportedSample> imported = ParseImport(text, Platform::Globalization::CultureInfo::CurrentCulture());
             {
                 std::lock_guard lock(listsMutex_);
+                // A record that is a loaded row (stored by an import that could not cut it) or
+                // an earlier record of the file is one sample, listed once.
+                std::unordered_set<std::string> listed;
+                for (const BatteryItemPtr& item : overAllBatteryItemsDescByDate_) {
+                    listed.insert(BatteryDatabase::StoredKey(*item));
+                }
                 for (const ImportedSample& sample : imported) {
-                    overAllBatteryItemsDescByDate_.insert(overAllBatteryItemsDescByDate_.begin(), sample.item);
+                    if (listed.insert(BatteryDatabase::StoredKey(*sample.item)).second) {
+                        overAllBatteryItemsDescByDate_.insert(overAllBatteryItemsDescByDate_.begin(), sample.item);
+                    }
                 }
             }
             pool_->Post([database = batteryDatabase, imported = std::move(imported), text = std::move(text)] {
