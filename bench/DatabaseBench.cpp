@@ -250,8 +250,40 @@ void AddFromEightThreads(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Threads * AddsPerThread);
 }
 
+// One Add into a year's table, with the day-and-minute index (1) or after dropping it (0): what
+// the index costs the foreground's insert.
+void AddToAFilledTable(benchmark::State& state)
+{
+    BenchHome home;
+    Fill(home.File(), static_cast<std::size_t>(state.range(0)));
+    if (state.range(1) == 0) {
+        SQLite::Database(home.File(), SQLite::OPEN_READWRITE).exec("DROP INDEX BatteryItem_Date_Time");
+    }
+    for (auto _ : state) {
+        home.Database().Add(NewSample()).Get();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The import's store into a year's table: a new record (lookup, then insert) or one stored
+// already (lookup only).
+void AddUnlessStoredToAFilledTable(benchmark::State& state)
+{
+    BenchHome home;
+    Fill(home.File(), static_cast<std::size_t>(state.range(0)));
+    const bool stored = state.range(1) == 1;
+    const BatteryItemPtr again = NewSample();
+    home.Database().Add(again).Get();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(home.Database().AddUnlessStored(stored ? again : NewSample()).Get());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
+BENCHMARK(AddToAFilledTable)->Args({500'000, 1})->Args({500'000, 0})->Iterations(2'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddUnlessStoredToAFilledTable)->Args({500'000, 0})->Args({500'000, 1})->Iterations(2'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartupRead)->Arg(20'000)->Arg(500'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptyOperation)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenAndClose)->Unit(benchmark::kMicrosecond);
