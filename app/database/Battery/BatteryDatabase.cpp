@@ -9,25 +9,31 @@
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Zandrell::Database::Battery {
 
@@ -334,6 +340,144 @@ std::string Lowered(std::string text)
     return text;
 }
 
+const ColumnDeclaration* FindColumn(const std::string& name)
+{
+    // SQLite compares names without regard to ASCII case.
+    const std::string lowered = Lowered(name);
+    for (const ColumnDeclaration& column : Columns) {
+        if (Lowered(std::string(column.name)) == lowered) {
+            return &column;
+        }
+    }
+    return nullptr;
+}
+
+// Ours is a rowid table whose key is "_id", whose columns of our names have our types, and whose
+// other columns (which our inserts leave out) take NULL or a default. A missing column of ours
+// is not a fault: Initialize adds it.
+void CheckLayout(SQLite::Database& connection)
+{
+    SQLite::Statement kind(connection, "SELECT type, wr FROM pragma_table_list WHERE schema = 'main'"
+                                       " AND name = 'BatteryItem' COLLATE NOCASE");
+    if (!kind.executeStep()) {
+        return;
+    }
+    const auto fail = [](const std::string& what) {
+        throw BatteryDatabase::DamagedFileError("the samples file's BatteryItem is not ours: " + what);
+    };
+    if (kind.getColumn(0).getString() != "table" || kind.getColumn(1).getInt() != 0) {
+        fail("a " + kind.getColumn(0).getString() + (kind.getColumn(1).getInt() != 0 ? " without rowid" : ""));
+    }
+    bool hasKey = false;
+    SQLite::Statement info(connection, "SELECT name, type, \"notnull\", dflt_value IS NULL, pk"
+                                       " FROM pragma_table_info('BatteryItem')");
+    while (info.executeStep()) {
+        const std::string name = info.getColumn(0).getString();
+        const bool key = info.getColumn(4).getInt() != 0;
+        if (const ColumnDeclaration* ours = FindColumn(name)) {
+            if (Lowered(info.getColumn(1).getString()) != ours->type) {
+                fail("column " + name + " is " + info.getColumn(1).getString());
+            }
+            if (key != (ours->name == KeyColumn)) {
+                fail(key ? "the key includes " + name : "the key is not " + name);
+            }
+            hasKey = hasKey || key;
+        } else if (key || (info.getColumn(2).getInt() != 0 && info.getColumn(3).getInt() != 0)) {
+            fail("column " + name + " must be given on every insert");
+        }
+    }
+    if (!hasKey) {
+        fail("no key column " + std::string(KeyColumn));
+    }
+}
+
+// Reads every page of the file.
+void CheckPages(SQLite::Database& connection)
+{
+    const std::string verdict = connection.execAndGet("PRAGMA quick_check(1)").getString();
+    if (verdict != "ok") {
+        throw BatteryDatabase::DamagedFileError("the samples file has bad pages: " + verdict);
+    }
+}
+
+// Whether the file is damaged by the same measure as IsDamage, looking at every page of it: only
+// asked when an operation met damage, so reading the whole file costs nothing in the usual case.
+bool IsDamagedFile(const std::string& path)
+{
+    struct ::stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return false;
+    }
+    try {
+        SQLite::Database connection(path, SQLite::OPEN_READWRITE, BusyTimeoutMs);
+        CheckPages(connection);
+        CheckLayout(connection);
+        return false;
+    } catch (const std::exception& error) {
+        if (BatteryDatabase::IsDamage(error)) {
+            return true;
+        }
+        throw;
+    }
+}
+
+// Closing the descriptor lets the lock go, also when the process dies.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path) : descriptor_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (descriptor_ < 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot open " + path);
+        }
+        while (::flock(descriptor_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                const int error = errno;
+                ::close(descriptor_);
+                throw std::system_error(error, std::generic_category(), "cannot lock " + path);
+            }
+        }
+    }
+    ~FileLock() { ::close(descriptor_); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+// The file and whatever journal lies beside it go to one new name each, the journal's paired
+// with the file's, so SQLite opening the kept file finds its journal.
+bool SetAside(const std::string& path, const std::function<bool()>& stillDamaged)
+{
+    const FileLock lock(path + ".lock");
+    if (!stillDamaged()) {
+        return false;
+    }
+    const std::string stamp =
+        DateTime::UtcNow().ToString("yyyyMMddTHHmmssZ", Platform::Globalization::CultureInfo::InvariantCulture());
+    std::string kept = path + ".damaged-" + stamp;
+    for (int next = 2; std::filesystem::exists(kept); ++next) {
+        kept = path + ".damaged-" + stamp + "-" + std::to_string(next);
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (std::filesystem::exists(path + suffix)) {
+            std::filesystem::rename(path + suffix, kept + suffix);
+        }
+    }
+    std::filesystem::rename(path, kept);
+    SyncFolder(std::filesystem::path(path).parent_path());
+    return true;
+}
+
 } // namespace
 
 BatteryDatabase::BatteryDatabase() : BatteryDatabase(ThreadPool::Default()) {}
@@ -347,6 +491,7 @@ void BatteryDatabase::Initialize()
     SQLite::Database connection = Open(dbPath_);
     // One transaction: a table is either laid out completely or left as it was.
     SQLite::Transaction transaction(connection);
+    CheckLayout(connection);
     connection.exec(CreateTableSql());
     std::set<std::string> existing;
     SQLite::Statement names = Prepare(connection, "SELECT name FROM pragma_table_info(?)", std::string("BatteryItem"));
@@ -372,6 +517,7 @@ void BatteryDatabase::SetAsideTable()
 {
     SQLite::Database connection = Open(dbPath_);
     SQLite::Transaction transaction(connection);
+    CheckLayout(connection);
     if (!connection.tableExists("BatteryItem")) {
         return;
     }
@@ -380,6 +526,8 @@ void BatteryDatabase::SetAsideTable()
         transaction.commit();
         return;
     }
+    // Kept only once in a long while; a bad page among its rows is the whole file's damage.
+    CheckPages(connection);
     const std::string stamp =
         DateTime::UtcNow().ToString("yyyyMMddTHHmmssZ", Platform::Globalization::CultureInfo::InvariantCulture());
     std::string name = "BatteryItem.kept-" + stamp;
@@ -390,6 +538,25 @@ void BatteryDatabase::SetAsideTable()
     connection.exec("DROP INDEX IF EXISTS " + std::string(Index));
     connection.exec("ALTER TABLE " + std::string(Table) + " RENAME TO " + Quoted(name));
     transaction.commit();
+}
+
+bool BatteryDatabase::IsDamage(const std::exception& error)
+{
+    if (dynamic_cast<const DamagedFileError*>(&error) != nullptr) {
+        return true;
+    }
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+    if (failure == nullptr) {
+        return false;
+    }
+    const int primary = failure->getErrorCode() & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool BatteryDatabase::SetAsideDamagedFile()
+{
+    const std::string path = dbPath_;
+    return SetAside(path, [&path] { return IsDamagedFile(path); });
 }
 
 void BatteryDatabase::DeleteAll()

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -199,20 +200,36 @@ Framework::Task<void> BatteryService::Initialize()
 void BatteryService::DropDatabaseTablesIfNeeded()
 {
     using SchemaVersion = Utility::Numbers::SchemaVersion;
-    switch (Utility::Numbers::ReadSchemaVersion()) {
-    case SchemaVersion::Current:
-        break;
-    case SchemaVersion::Other:
-        batteryDatabase.Drop();
-        break;
-    case SchemaVersion::Unreadable:
-        // A lost or damaged marker says nothing about the table: its samples are kept aside.
-        batteryDatabase.SetAsideTable();
-        break;
+    const SchemaVersion version = Utility::Numbers::ReadSchemaVersion();
+    try {
+        switch (version) {
+        case SchemaVersion::Current:
+            break;
+        case SchemaVersion::Other:
+            batteryDatabase.Drop();
+            break;
+        case SchemaVersion::Unreadable:
+            // A lost or damaged marker says nothing about the table: its samples are kept aside.
+            batteryDatabase.SetAsideTable();
+            break;
+        }
+        // Also when no drop was due: the gate records the version before the table is made, so a
+        // start whose drop or creation failed would otherwise leave the table missing for good.
+        // Creating keeps an existing table and its rows.
+        batteryDatabase.Initialize();
+    } catch (const std::exception& error) {
+        if (!Database::Battery::BatteryDatabase::IsDamage(error)) {
+            throw;
+        }
+        StartAnewAfterDamage();
     }
-    // Also when no drop was due: the gate records the version before the table is made, so a
-    // start whose drop or creation failed would otherwise leave the table missing for good.
-    // Creating keeps an existing table and its rows.
+}
+
+// A damaged file keeps its samples under another name; a new file takes its place, so that the
+// start goes on (task registration, the import) as on a first start.
+void BatteryService::StartAnewAfterDamage()
+{
+    batteryDatabase.SetAsideDamagedFile();
     batteryDatabase.Initialize();
 }
 
@@ -257,6 +274,15 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
             });
             std::lock_guard lock(listsMutex_);
             overAllBatteryItemsDescByDate_ = std::move(loaded);
+        }
+    } catch (const std::exception& error) {
+        // Damage that the layout check could not see (a bad page) shows when the rows are read;
+        // the import then goes into a new file.
+        if (Database::Battery::BatteryDatabase::IsDamage(error)) {
+            try {
+                StartAnewAfterDamage();
+            } catch (...) {
+            }
         }
     } catch (...) {
     }

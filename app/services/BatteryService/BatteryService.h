@@ -76,6 +76,7 @@ public:
 
 private:
     void DropDatabaseTablesIfNeeded();
+    void StartAnewAfterDamage();
     void RestartBGServiceIfNeeded();
     void ResetToDefaults();
     Framework::Task<void> Get_N_LoadData();
