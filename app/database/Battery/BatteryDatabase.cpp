@@ -5,6 +5,7 @@
 #include "platform/foundation/DateTime.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/storage/ApplicationData.h"
+#include "platform/storage/DamagedStore.h"
 #include "shared/StringsConstant.h"
 
 #include <SQLiteCpp/Column.h>
@@ -12,26 +13,22 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -400,82 +397,18 @@ void CheckPages(SQLite::Database& connection)
     }
 }
 
-// Whether the file is damaged by the same measure as IsDamage, looking at every page of it: only
-// asked when an operation met damage, so reading the whole file costs nothing in the usual case.
+// Whether SQLite's check of every page, or the layout, finds the file damaged: only asked when
+// an operation met damage, so reading the whole file costs nothing in the usual case.
 bool IsDamagedFile(const std::string& path)
 {
-    struct ::stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return false;
-    }
-    try {
-        SQLite::Database connection(path, SQLite::OPEN_READWRITE, BusyTimeoutMs);
-        CheckPages(connection);
-        CheckLayout(connection);
-        return false;
-    } catch (const std::exception& error) {
-        if (BatteryDatabase::IsDamage(error)) {
+    return Platform::Storage::DamagedStore::Confirm(path, [](SQLite::Database& connection) {
+        try {
+            CheckLayout(connection);
             return true;
+        } catch (const BatteryDatabase::DamagedFileError&) {
+            return false;
         }
-        throw;
-    }
-}
-
-// Closing the descriptor lets the lock go, also when the process dies.
-class FileLock {
-public:
-    explicit FileLock(const std::string& path) : descriptor_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
-    {
-        if (descriptor_ < 0) {
-            throw std::system_error(errno, std::generic_category(), "cannot open " + path);
-        }
-        while (::flock(descriptor_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                const int error = errno;
-                ::close(descriptor_);
-                throw std::system_error(error, std::generic_category(), "cannot lock " + path);
-            }
-        }
-    }
-    ~FileLock() { ::close(descriptor_); }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-private:
-    int descriptor_;
-};
-
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-}
-
-// The file and whatever journal lies beside it go to one new name each, the journal's paired
-// with the file's, so SQLite opening the kept file finds its journal.
-bool SetAside(const std::string& path, const std::function<bool()>& stillDamaged)
-{
-    const FileLock lock(path + ".lock");
-    if (!stillDamaged()) {
-        return false;
-    }
-    const std::string stamp =
-        DateTime::UtcNow().ToString("yyyyMMddTHHmmssZ", Platform::Globalization::CultureInfo::InvariantCulture());
-    std::string kept = path + ".damaged-" + stamp;
-    for (int next = 2; std::filesystem::exists(kept); ++next) {
-        kept = path + ".damaged-" + stamp + "-" + std::to_string(next);
-    }
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (std::filesystem::exists(path + suffix)) {
-            std::filesystem::rename(path + suffix, kept + suffix);
-        }
-    }
-    std::filesystem::rename(path, kept);
-    SyncFolder(std::filesystem::path(path).parent_path());
-    return true;
+    });
 }
 
 } // namespace
@@ -546,17 +479,21 @@ bool BatteryDatabase::IsDamage(const std::exception& error)
         return true;
     }
     const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
-    if (failure == nullptr) {
-        return false;
-    }
-    const int primary = failure->getErrorCode() & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return failure != nullptr && (Platform::Storage::DamagedStore::IsDamage(failure->getErrorCode()) ||
+                                  Platform::Storage::DamagedStore::IsDamage(failure->getExtendedErrorCode()));
 }
 
+// Every connection of ours to the file is closed between operations, and only the start-up,
+// before any other operation, sets the file aside; the check under the lock keeps a file that
+// another process has made anew meanwhile from being moved.
 bool BatteryDatabase::SetAsideDamagedFile()
 {
     const std::string path = dbPath_;
-    return SetAside(path, [&path] { return IsDamagedFile(path); });
+    const std::optional<Platform::Storage::DamagedStore::Identity> seen = Platform::Storage::DamagedStore::IdentityOf(path);
+    if (!seen) {
+        return false;
+    }
+    return Platform::Storage::DamagedStore::SetAside(path, *seen, [&path] { return IsDamagedFile(path); }).has_value();
 }
 
 void BatteryDatabase::DeleteAll()
