@@ -12,6 +12,7 @@
 #include "tests/app/BatteryServiceScene.h"
 #include "tests/app/SamplesDatabaseFixture.h"
 #include "tests/framework/AsyncTestSupport.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempHome.h"
 
 #include <SQLiteCpp/Database.h>
@@ -20,13 +21,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <random>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,18 +42,11 @@ using Ids = std::vector<std::int32_t>;
 
 const DateTime Today10 = DateTime(2027, 3, 20, 10, 0, 0, 0, DateTimeKind::Local);
 
-std::string Contents(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
+// Into a folder that may not be there yet.
 void Write(const std::filesystem::path& file, const std::string& bytes)
 {
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    TestSupport::WriteBytes(file, bytes);
 }
 
 // A samples file of ours holding `rows` samples dated today, so that the start-up reads all of it.
@@ -95,14 +87,14 @@ const DamageCase DamageCases[] = {
     {"Truncated",
      [] {
          StoreToday(2'000);
-         const std::string whole = Contents(StringsConstant::BattryDatabase());
+         const std::string whole = TestSupport::ReadBytes(StringsConstant::BattryDatabase());
          Write(StringsConstant::BattryDatabase(), whole.substr(0, whole.size() / 2));
      }},
     {"OneBadPage",
      [] {
          // The schema is whole; the rows read at start-up are not.
          StoreToday(2'000);
-         std::string whole = Contents(StringsConstant::BattryDatabase());
+         std::string whole = TestSupport::ReadBytes(StringsConstant::BattryDatabase());
          const std::size_t page = 4'096;
          const std::size_t middle = whole.size() / 2 / page * page;
          std::mt19937 random(11);
@@ -163,7 +155,7 @@ TEST_P(BatteryServiceDamageTest, ADamagedFileIsSetAsideAndTheStartGoesOnInANewOn
         BatteryServiceScene::MarkEarlierStartOfThisVersion();
     }
     c.damage();
-    const std::string damaged = Contents(StringsConstant::BattryDatabase());
+    const std::string damaged = TestSupport::ReadBytes(StringsConstant::BattryDatabase());
     BatteryServiceScene::Append(BatteryServiceScene::Record(1, Today10.AddHours(-2)) +
                                 BatteryServiceScene::Record(2, Today10.AddHours(-1)));
 
@@ -189,7 +181,7 @@ TEST_P(BatteryServiceDamageTest, ADamagedFileIsSetAsideAndTheStartGoesOnInANewOn
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(std::regex_match(kept.front().filename().string(), std::regex(R"(zandrell\.sqlite\.damaged-\d{8}T\d{6}Z)")))
         << kept.front();
-    EXPECT_TRUE(Contents(kept.front()) == damaged) << "kept byte for byte";
+    EXPECT_TRUE(TestSupport::ReadBytes(kept.front()) == damaged) << "kept byte for byte";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BatteryServiceDamageTest,

@@ -3,11 +3,13 @@
 #include "platform/power/BatteryReport.h"
 #include "shared/handoff/HandoffRecordFormat.h"
 #include "shared/models/BatteryReportItem.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/Process.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,9 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -189,6 +194,161 @@ TEST(ProgramProcessTest, TheProgramStartsOnTheSimulatedBatteryAndStoresASample)
     EXPECT_EQ(rows, 1) << "the first visit of the main page stores one sample";
     EXPECT_TRUE(std::filesystem::exists(home.Path() / "Platform" / "background-tasks.txt"))
         << "the start registers the background tasks";
+}
+
+// A record as a background run writes it, in the culture the tests give the program; `id` is
+// its design capacity.
+std::string HandedOff(std::int32_t id)
+{
+    const Shared::Models::BatteryReportItem reading(
+        Platform::Power::BatteryReport(Platform::Power::BatteryStatus::Charging, {id, 40'000, 30'000, 2'500}));
+    const Platform::DateTime at =
+        Platform::DateTime(2026, 12, 19, 8, 0, 0, 0, Platform::DateTimeKind::Local).AddMinutes(id);
+    return Shared::Handoff::HandoffRecordFormat::Compose(reading, at,
+                                                         *Platform::Globalization::CultureInfo::GetCulture("en-US"));
+}
+
+// How often each design capacity is stored; nothing when the table cannot be read.
+std::map<std::int32_t, int> StoredCounts(const std::filesystem::path& home)
+{
+    std::map<std::int32_t, int> counts;
+    try {
+        SQLite::Database database((home / "LocalState" / "zandrell.sqlite").string(), SQLite::OPEN_READONLY, 5'000);
+        SQLite::Statement query(database, "SELECT DesignCapacityInMilliwattHours, count(*) FROM BatteryItem"
+                                          " GROUP BY DesignCapacityInMilliwattHours");
+        while (query.executeStep()) {
+            counts[query.getColumn(0).getInt()] = query.getColumn(1).getInt();
+        }
+    } catch (const std::exception&) {
+        counts.clear();
+    }
+    return counts;
+}
+
+// Runs the program until `done` holds (or the guard is over), then asks it to end.
+void RunUntil(const std::function<bool()>& done)
+{
+    TestSupport::ChildProcess program(Program(), {});
+    static_cast<void>(Eventually(done));
+    program.Terminate();
+    program.Wait();
+}
+
+// Into a folder that may not be there yet.
+void Write(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::filesystem::create_directories(file.parent_path());
+    TestSupport::WriteBytes(file, bytes);
+}
+
+std::string RandomBytes(std::size_t size)
+{
+    std::mt19937 random(3);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    return bytes;
+}
+
+// A samples file of ours holding many rows, cut off in the middle.
+std::string TruncatedFile(const std::filesystem::path& file)
+{
+    {
+        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        database.exec("CREATE TABLE BatteryItem (_id integer primary key autoincrement not null, DateTimeStamp bigint,"
+                      " Date integer, Time integer, TimeRangeGroup integer, BatteryStatus varchar,"
+                      " DesignCapacityInMilliwattHours integer, FullChargeCapacityInMilliwattHours integer,"
+                      " RemainingCapacityInMilliwattHours integer, ChargeRateInMilliwatts integer, Percentage float)");
+        database.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                      " INSERT INTO BatteryItem (DateTimeStamp, Date, DesignCapacityInMilliwattHours)"
+                      " SELECT '2026-12-19T08:00:00.0000000Z', 20261219, i FROM n");
+    }
+    const std::string whole = Contents(file);
+    return whole.substr(0, whole.size() / 2);
+}
+
+struct DamagedFileCase {
+    const char* name;
+    std::function<std::string(const std::filesystem::path&)> bytes;
+};
+
+// The real program on a home whose samples file is damaged: it starts, registers its tasks,
+// imports the hand-off file into a new file and stores its first sample there; the damaged file
+// is kept byte for byte.
+TEST(ProgramProcessTest, TheProgramStartsAfreshBesideADamagedSamplesFile)
+{
+    const DamagedFileCase cases[] = {
+        {"random bytes", [](const std::filesystem::path&) { return RandomBytes(8'192); }},
+        {"truncated", TruncatedFile},
+        {"another layout",
+         [](const std::filesystem::path& file) {
+             {
+                 SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                 database.exec("CREATE TABLE BatteryItem (_id text primary key, Reading blob not null)");
+                 database.exec("INSERT INTO BatteryItem VALUES ('a', x'00')");
+             }
+             return Contents(file);
+         }},
+    };
+    ASSERT_TRUE(std::filesystem::exists(Program())) << Program();
+    for (const DamagedFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramScene scene;
+        const TestSupport::ScopedEnvironment culture("LC_ALL", "en_US.UTF-8");
+        const std::filesystem::path local = scene.home.Path() / "LocalState";
+        std::filesystem::create_directories(local);
+        const std::string damaged = c.bytes(local / "zandrell.sqlite");
+        Write(local / "zandrell.sqlite", damaged);
+        Write(local / "bgbatteryfile.txt", HandedOff(1) + HandedOff(2));
+
+        RunUntil([&] { return StoredRows(scene.home.Path()) >= 3 && Contents(local / "bgbatteryfile.txt").empty(); });
+
+        const std::map<std::int32_t, int> counts = StoredCounts(scene.home.Path());
+        EXPECT_EQ(counts.count(1) + counts.count(2), 2u) << "both records imported";
+        EXPECT_GE(StoredRows(scene.home.Path()), 3) << "and the first cycle's sample stored";
+        EXPECT_EQ(Contents(local / "bgbatteryfile.txt"), "");
+        EXPECT_TRUE(std::filesystem::exists(scene.home.Path() / "Platform" / "background-tasks.txt"))
+            << "the start registers the background tasks";
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(local)) {
+            if (entry.path().filename().string().starts_with("zandrell.sqlite.damaged-")) {
+                kept.push_back(entry.path());
+            }
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(Contents(kept.front()) == damaged) << "kept byte for byte";
+    }
+}
+
+// A start killed (SIGKILL) after its import stored the records and before it cut them from the
+// hand-off file; the next start of the real program stores none of them again.
+TEST(ProgramProcessTest, RecordsOfAnImportKilledBeforeItsCutAreStoredOnce)
+{
+    constexpr int Records = 5;
+    ASSERT_TRUE(std::filesystem::exists(Program())) << Program();
+    const ProgramScene scene;
+    const TestSupport::ScopedEnvironment culture("LC_ALL", "en_US.UTF-8");
+    const std::filesystem::path file = scene.home.Path() / "LocalState" / "bgbatteryfile.txt";
+    std::string text;
+    for (int id = 1; id <= Records; ++id) {
+        text += HandedOff(id);
+    }
+    Write(file, text);
+
+    const TestSupport::ProcessResult killed =
+        TestSupport::RunProcess(TestSupport::ToolPath("import_interrupted_tool"), {std::to_string(Records)});
+    ASSERT_EQ(killed.exitCode, -1) << "the tool is to die by its signal";
+    ASSERT_EQ(StoredRows(scene.home.Path()), Records);
+    ASSERT_EQ(Contents(file), text) << "nothing was cut";
+
+    RunUntil([&] { return StoredRows(scene.home.Path()) > Records && Contents(file).empty(); });
+
+    const std::map<std::int32_t, int> counts = StoredCounts(scene.home.Path());
+    for (int id = 1; id <= Records; ++id) {
+        EXPECT_EQ(counts.count(id) ? counts.at(id) : 0, 1) << "record " << id;
+    }
+    EXPECT_EQ(Contents(file), "");
 }
 
 } // namespace
