@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::filesystem::path Program()
@@ -183,7 +185,10 @@ TEST(ProgramProcessTest, TheProgramStartsOnTheSimulatedBatteryAndStoresASample)
     TestSupport::ScopedEnvironment unitFolder("ZANDRELL_SYSTEMD_USER_DIR", units.Path().string());
     ASSERT_TRUE(std::filesystem::exists(Program())) << Program();
 
+    // The usual umask lets others read new files; the samples file is the user's alone.
+    const ::mode_t umask = ::umask(022);
     TestSupport::ChildProcess program(Program(), {});
+    ::umask(umask);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (StoredRows(home.Path()) < 1 && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -192,6 +197,9 @@ TEST(ProgramProcessTest, TheProgramStartsOnTheSimulatedBatteryAndStoresASample)
     program.Terminate();
     program.Wait();
     EXPECT_EQ(rows, 1) << "the first visit of the main page stores one sample";
+    struct ::stat status {};
+    ASSERT_EQ(::stat((home.Path() / "LocalState" / "zandrell.sqlite").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
     EXPECT_TRUE(std::filesystem::exists(home.Path() / "Platform" / "background-tasks.txt"))
         << "the start registers the background tasks";
 }
