@@ -200,12 +200,12 @@ Row Snapshot(const BatteryItem& item)
                item.Percentage()};
 }
 
-// Parameters 1 to 10, in column order.
 std::string StoredStamp(const DateTime& stamp)
 {
     return stamp.ToUniversalTime().ToString(StampFormat, Platform::Globalization::CultureInfo::InvariantCulture());
 }
 
+// Parameters 1 to 10, in column order.
 void BindRow(SQLite::Statement& statement, const Row& row)
 {
     statement.bind(1, StoredStamp(row.DateTimeStamp));
@@ -281,10 +281,6 @@ BatteryItemPtr QueryFirst(SQLite::Database& connection, const std::string& sql, 
     return query.executeStep() ? ReadItem(query) : nullptr;
 }
 
-// "Never lose a sample": a laptop's battery running flat is a power cut, so every commit is
-// on the disk before it returns (synchronous FULL), with the rollback journal that keeps the
-// file whole after a cut. A sample is written about once per percent, so the sync costs nothing
-// that matters; the write-ahead log would buy concurrent readers, which this file never has.
 // The samples are the user's own. SQLite creates the file as the umask lets it and gives its
 // journals the file's mode, so the file is made owner-only before SQLite first opens it, and one
 // left wider (by an earlier build) is narrowed. Only the path is touched: closing a descriptor of
@@ -307,6 +303,10 @@ void MakeOwnerOnly(const std::string& path)
     }
 }
 
+// "Never lose a sample": a laptop's battery running flat is a power cut, so every commit is
+// on the disk before it returns (synchronous FULL), with the rollback journal that keeps the
+// file whole after a cut. A sample is written about once per percent, so the sync costs nothing
+// that matters; the write-ahead log would buy concurrent readers, which this file never has.
 SQLite::Database Open(const std::string& path)
 {
     Platform::Storage::ApplicationData::EnsureFolder(std::filesystem::path(path).parent_path());

@@ -294,10 +294,17 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
             {
                 std::lock_guard lock(listsMutex_);
                 // A record that is a loaded row (stored by an import that could not cut it) or
-                // an earlier record of the file is one sample, listed once.
+                // an earlier record of the file is one sample, listed once. Only loaded rows of
+                // the records' days can be one of them, which spares keying two weeks of rows.
+                std::unordered_set<std::int32_t> days;
+                for (const ImportedSample& sample : imported) {
+                    days.insert(sample.item->Date());
+                }
                 std::unordered_set<std::string> listed;
                 for (const BatteryItemPtr& item : overAllBatteryItemsDescByDate_) {
-                    listed.insert(BatteryDatabase::StoredKey(*item));
+                    if (days.contains(item->Date())) {
+                        listed.insert(BatteryDatabase::StoredKey(*item));
+                    }
                 }
                 for (const ImportedSample& sample : imported) {
                     if (listed.insert(BatteryDatabase::StoredKey(*sample.item)).second) {
