@@ -125,7 +125,9 @@ TEST(ProgramProcessTest, HandOffRecordsWithADateMinuteOrSlotNoClockGivesAreNotIm
     ProgramScene scene;
     const auto file = scene.home.Path() / "LocalState" / "bgbatteryfile.txt";
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << Record() << Record(nullptr, nullptr, "2000000000")
+    // The two good records differ (minute 0 in slot 1 is no clock reading, yet a valid record):
+    // the same record twice is one sample, stored once.
+    std::ofstream(file, std::ios::binary) << Record(nullptr, "0", "1") << Record(nullptr, nullptr, "2000000000")
                                           << Record(nullptr, "5000") << Record("20261340") << Record();
 
     TestSupport::ChildProcess program(Program(), {});
