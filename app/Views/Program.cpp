@@ -29,17 +29,75 @@
 #include "framework/qt/QtWindow.h"
 #include "framework/startup/SplashScreen.h"
 #include "platform/appmodel/Package.h"
+#include "platform/appmodel/SingleInstance.h"
+#include "platform/storage/ApplicationData.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSocketNotifier>
+#include <QtDebug>
 
+#include <cstdio>
+#include <exception>
 #include <memory>
+#include <optional>
 
 namespace Zandrell {
 
+using Platform::ApplicationModel::InstanceRequest;
+using Platform::ApplicationModel::SingleInstance;
 using ViewModels::PageTypes;
+
+namespace {
+
+// One copy per data folder: a second start would import the hand-off file again. Nothing when
+// the guard cannot be had; the start then goes on without it.
+std::optional<SingleInstance> ClaimDataFolder()
+{
+    try {
+        return SingleInstance::Claim(Platform::Storage::ApplicationData::Current().Root());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zandrell: cannot make sure that no other copy runs on this data folder: %s\n",
+                     error.what());
+        return std::nullopt;
+    }
+}
+
+void ReportRunningCopy(const SingleInstance& instance)
+{
+    const char* outcome = "it did not answer, so its window may not have come to the front";
+    if (instance.Answer() == InstanceRequest::Answer::Raised) {
+        outcome = "its window was raised";
+    } else if (instance.Answer() == InstanceRequest::Answer::NotOurs) {
+        outcome = "another user's program holds its channel, so it was not asked to show its window";
+    }
+    std::printf("%s is already running on %s; %s.\n", Platform::ApplicationModel::Package::Current().DisplayName.c_str(),
+                instance.Root().c_str(), outcome);
+}
+
+// Later starts on this data folder raise the window, from the event loop.
+std::unique_ptr<QSocketNotifier> RaiseOnRequest(SingleInstance& instance, Framework::Qt::QtWindow& window)
+{
+    auto* channel = instance.Channel();
+    if (channel == nullptr) {
+        std::fprintf(stderr, "zandrell: a later start cannot bring this window to the front: %s\n",
+                     instance.ListenError().message().c_str());
+        return nullptr;
+    }
+    auto notifier = std::make_unique<QSocketNotifier>(channel->Handle(), QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [channel, &window] {
+        try {
+            channel->ServePending([&window] { window.Raise(); });
+        } catch (const std::exception& error) {
+            qWarning("Raising the window failed: %s", error.what());
+        }
+    });
+    return notifier;
+}
+
+} // namespace
 
 ViewModels::ViewModelLocator& Program::Locator()
 {
@@ -124,6 +182,13 @@ AppViews Program::MakeViews(ViewModels::ViewModelLocator& locator)
 
 int Program::Main(int argc, char** argv)
 {
+    // Before anything reads or writes the data folder.
+    std::optional<SingleInstance> instance = ClaimDataFolder();
+    if (instance && !instance->IsFirst()) {
+        ReportRunningCopy(*instance);
+        return 0;
+    }
+
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     Framework::Qt::QtApplicationHost host(argc, argv);
     QGuiApplication::setApplicationName(QString::fromStdString(Platform::ApplicationModel::Package::Current().DisplayName));
@@ -133,6 +198,7 @@ int Program::Main(int argc, char** argv)
     auto& locator = Locator();
     Prepare(host, locator);
     App app(MakeViews(locator), locator);
+    const auto raiseOnRequest = instance ? RaiseOnRequest(*instance, host.Window()) : nullptr;
     return host.Run(app);
 }
 

@@ -51,6 +51,14 @@ QtWindow* QtWindow::Current()
     return dynamic_cast<QtWindow*>(IWindowWrapper::Current());
 }
 
+void QtWindow::Raise()
+{
+    window_->setWindowStates(window_->windowStates() & ~::Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
 void QtWindow::SetContent(std::shared_ptr<Controls::IFrameworkElement> content)
 {
     if (content == content_) {

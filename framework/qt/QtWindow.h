@@ -49,6 +49,9 @@ public:
     std::shared_ptr<Controls::IFrameworkElement> Splash() const { return splash_; }
     void SetSplash(std::shared_ptr<Controls::IFrameworkElement> splash);
 
+    // Brings the window to the front, out of the minimised state, and asks for the focus.
+    void Raise();
+
     QQmlEngine& Engine() const { return *engine_; }
     QQuickWindow& Window() const { return *window_; }
     // Where message dialogs go.
