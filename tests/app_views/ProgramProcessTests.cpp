@@ -1,6 +1,8 @@
 #include "platform/foundation/DateTime.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/BatteryReport.h"
+#include "platform/storage/ApplicationData.h"
+#include "shared/handoff/HandoffFile.h"
 #include "shared/handoff/HandoffRecordFormat.h"
 #include "shared/models/BatteryReportItem.h"
 #include "tests/support/FileBytes.h"
@@ -22,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -359,6 +362,125 @@ TEST(ProgramProcessTest, RecordsOfAnImportKilledBeforeItsCutAreStoredOnce)
         EXPECT_EQ(counts.count(id) ? counts.at(id) : 0, 1) << "record " << id;
     }
     EXPECT_EQ(Contents(file), "");
+// The design capacity of the records a test hands off in numbers, which no simulated sample has.
+constexpr std::int32_t HandedOffDesign = 77'777;
+
+std::int64_t HandedOffRows(const std::filesystem::path& home)
+{
+    return Count(home, "DesignCapacityInMilliwattHours = " + std::to_string(HandedOffDesign));
+}
+
+std::filesystem::path HandoffFile(const std::filesystem::path& home)
+{
+    return home / "LocalState" / "bgbatteryfile.txt";
+}
+
+// `count` records that background runs left for the next start, a minute apart.
+void HandOff(const std::filesystem::path& home, int count)
+{
+    const Shared::Models::BatteryReportItem reading(
+        Platform::Power::BatteryReport(Platform::Power::BatteryStatus::Discharging, {HandedOffDesign, 40'000, 30'000, 2'500}));
+    const Platform::DateTime now = Platform::DateTime::Now();
+    std::string text;
+    for (int i = count; i > 0; --i) {
+        text += Shared::Handoff::HandoffRecordFormat::Compose(reading, now.AddMinutes(-i),
+                                                              Platform::Globalization::CultureInfo::CurrentCulture());
+    }
+    Platform::Storage::ApplicationData(home).LocalFolder();
+    Shared::Handoff::HandoffFile::Append(HandoffFile(home), text);
+}
+
+bool ImportedAll(const std::filesystem::path& home, int count)
+{
+    return HandedOffRows(home) >= count && Contents(HandoffFile(home)).empty();
+}
+
+// One start of the program on the current ZANDRELL_HOME; asked to end when it goes out of scope.
+class StartedProgram {
+public:
+    StartedProgram() : process_(Program(), {}) {}
+    ~StartedProgram() { process_.Terminate(); }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    bool HasEnded()
+    {
+        if (!exitCode_) {
+            exitCode_ = process_.TryWait();
+        }
+        return exitCode_.has_value();
+    }
+    std::optional<int> ExitCode() const { return exitCode_; }
+    void Crash()
+    {
+        process_.Kill();
+        exitCode_ = process_.Wait();
+    }
+
+private:
+    TestSupport::ChildProcess process_;
+    std::optional<int> exitCode_;
+};
+
+// Two starts at once on one data folder: one runs and imports the hand-off file, the other
+// hands over to it and leaves without storing anything. A later start raises the window.
+TEST(ProgramProcessTest, TwoCopiesStartedTogetherImportTheHandOffFileOnce)
+{
+    ProgramScene scene;
+    const auto& home = scene.home.Path();
+    HandOff(home, 300);
+    StartedProgram one;
+    StartedProgram two;
+
+    const bool settled = Eventually([&] { return (one.HasEnded() || two.HasEnded()) && ImportedAll(home, 300); });
+    EXPECT_EQ(HandedOffRows(home), 300) << "each pending record is stored once";
+    ASSERT_TRUE(settled) << "no copy handed over and left, or the import did not finish";
+    StartedProgram& left = one.HasEnded() ? one : two;
+    StartedProgram& running = one.HasEnded() ? two : one;
+    EXPECT_EQ(left.ExitCode(), 0);
+    EXPECT_FALSE(running.HasEnded());
+
+    const TestSupport::ProcessResult later = TestSupport::RunProcess(Program(), {});
+    EXPECT_EQ(later.exitCode, 0);
+    EXPECT_NE(later.output.find("already running on " + std::filesystem::canonical(home).string() +
+                                "; its window was raised."),
+              std::string::npos)
+        << later.output;
+    EXPECT_FALSE(running.HasEnded()) << "the running copy goes on after raising its window";
+    EXPECT_EQ(HandedOffRows(home), 300);
+}
+
+TEST(ProgramProcessTest, ACrashedCopyDoesNotKeepTheNextStartOut)
+{
+    ProgramScene scene;
+    const auto& home = scene.home.Path();
+    {
+        StartedProgram crashed;
+        ASSERT_TRUE(Eventually([&] { return StoredRows(home) >= 1; }));
+        crashed.Crash();
+    }
+    HandOff(home, 5);
+
+    StartedProgram next;
+    EXPECT_TRUE(Eventually([&] { return ImportedAll(home, 5); }))
+        << "the next start runs and imports: " << HandedOffRows(home) << " rows";
+    EXPECT_FALSE(next.HasEnded()) << "exit code " << next.ExitCode().value_or(-2);
+}
+
+TEST(ProgramProcessTest, CopiesOnTwoDataFoldersRunSideBySide)
+{
+    ProgramScene scene;
+    const auto& first = scene.home.Path();
+    HandOff(first, 3);
+    StartedProgram onFirst;
+    const TestSupport::TempHome other; // ZANDRELL_HOME now names this one
+    HandOff(other.Path(), 4);
+    StartedProgram onOther;
+
+    EXPECT_TRUE(Eventually([&] { return ImportedAll(first, 3) && ImportedAll(other.Path(), 4); }))
+        << HandedOffRows(first) << " and " << HandedOffRows(other.Path()) << " rows";
+    EXPECT_FALSE(onFirst.HasEnded());
+    EXPECT_FALSE(onOther.HasEnded());
 }
 
 } // namespace

@@ -26,21 +26,35 @@ std::vector<char*> Argv(const std::filesystem::path& program, const std::vector<
     return argv;
 }
 
-int WaitStatus(int pid)
+// The wait status; nothing when `options` has WNOHANG and the process still runs.
+std::optional<int> WaitStatus(int pid, int options)
 {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
+    pid_t waited = 0;
+    while ((waited = ::waitpid(pid, &status, options)) < 0) {
         if (errno != EINTR) {
             throw std::system_error(errno, std::generic_category(), "waitpid");
         }
     }
+    if (waited == 0) {
+        return std::nullopt;
+    }
     return status;
+}
+
+int WaitStatus(int pid)
+{
+    return *WaitStatus(pid, 0);
+}
+
+int ExitCode(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int WaitFor(int pid)
 {
-    const int status = WaitStatus(pid);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ExitCode(WaitStatus(pid));
 }
 } // namespace
 
@@ -114,6 +128,26 @@ void ChildProcess::Terminate() const
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
     }
+}
+
+void ChildProcess::Kill() const
+{
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+    }
+}
+
+std::optional<int> ChildProcess::TryWait()
+{
+    if (pid_ <= 0) {
+        return std::nullopt;
+    }
+    const std::optional<int> status = WaitStatus(pid_, WNOHANG);
+    if (!status) {
+        return std::nullopt;
+    }
+    pid_ = -1;
+    return ExitCode(*status);
 }
 
 int ChildProcess::Wait()

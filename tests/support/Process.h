@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,12 @@ public:
     int Wait();
     // Waits like Wait; the signal that ended it, 0 when it exited by itself.
     int WaitForSignal();
+    // The exit code once it has ended (as Wait gives it), without waiting; nothing while it runs.
+    std::optional<int> TryWait();
     // Asks it to end (SIGTERM); Wait still collects it.
     void Terminate() const;
+    // Ends it at once (SIGKILL), as a crash would; Wait still collects it.
+    void Kill() const;
 
 private:
     int pid_ = -1;
