@@ -25,9 +25,10 @@ constexpr mode_t OwnerOnlyFile = 0600;
 
 std::optional<InstanceLock> InstanceLock::TryTake(const std::filesystem::path& file)
 {
-    // O_NONBLOCK: a pipe put in its place must not hang the start in open().
+    // Read-only is enough for flock, and works on a file that lost its write bit. O_NONBLOCK:
+    // a pipe put in its place must not hang the start in open().
     FileDescriptor descriptor(
-        ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, OwnerOnlyFile));
+        ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, OwnerOnlyFile));
     if (!descriptor.IsOpen()) {
         Fail(errno, "cannot open the instance lock", file);
     }
