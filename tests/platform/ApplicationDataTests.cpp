@@ -1,5 +1,6 @@
 #include "platform/storage/ApplicationData.h"
 
+#include "support/ScopedUmask.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 using Platform::Storage::ApplicationData;
 using TestSupport::ScopedEnvironment;
+using TestSupport::ScopedUmask;
 using TestSupport::TempFolder;
 using TestSupport::TempHome;
 
@@ -25,17 +27,6 @@ unsigned Mode(const std::filesystem::path& path)
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
 }
-
-class ScopedUmask {
-public:
-    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(previous_); }
-    ScopedUmask(const ScopedUmask&) = delete;
-    ScopedUmask& operator=(const ScopedUmask&) = delete;
-
-private:
-    mode_t previous_;
-};
 
 std::filesystem::path AccountHome()
 {

@@ -1,5 +1,6 @@
 #include "platform/appmodel/InstanceLock.h"
 
+#include "tests/support/ScopedUmask.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 using Platform::ApplicationModel::InstanceLock;
+using TestSupport::ScopedUmask;
 using TestSupport::TempFolder;
 
 extern char** environ;
@@ -30,18 +32,6 @@ mode_t Mode(const std::filesystem::path& file)
     EXPECT_EQ(::lstat(file.c_str(), &status), 0) << file;
     return status.st_mode & 07777;
 }
-
-// Restores the umask at the end of the scope.
-class ScopedUmask {
-public:
-    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(previous_); }
-    ScopedUmask(const ScopedUmask&) = delete;
-    ScopedUmask& operator=(const ScopedUmask&) = delete;
-
-private:
-    mode_t previous_;
-};
 
 } // namespace
 
