@@ -155,6 +155,20 @@ TEST(SingleInstanceTest, EverySpellingOfOneRootIsOneRoot)
     }
 }
 
+// No socket path could name such a root; the channel's name does not depend on its length.
+TEST(SingleInstanceTest, ARootDeeperThanAnySocketPathHasItsChannel)
+{
+    const TempFolder folder;
+    const auto root = folder.Path() / std::string(120, 'd') / std::string(120, 'e') / "zandrell";
+    ASSERT_GT(root.native().size(), 108U);
+    SingleInstance first = SingleInstance::Claim(root, Patient(1));
+    ASSERT_TRUE(first.IsFirst());
+    ASSERT_NE(first.Channel(), nullptr) << first.ListenError().message();
+    const SingleInstance later = SingleInstance::Claim(root, Patient(1));
+    EXPECT_FALSE(later.IsFirst());
+    EXPECT_EQ(first.Channel()->ServePending([] {}), 1) << "the later start did not reach the first";
+}
+
 TEST(SingleInstanceTest, TwoRootsEachHaveTheirFirst)
 {
     const TempFolder one;
