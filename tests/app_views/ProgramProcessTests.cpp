@@ -362,6 +362,8 @@ TEST(ProgramProcessTest, RecordsOfAnImportKilledBeforeItsCutAreStoredOnce)
         EXPECT_EQ(counts.count(id) ? counts.at(id) : 0, 1) << "record " << id;
     }
     EXPECT_EQ(Contents(file), "");
+}
+
 // The design capacity of the records a test hands off in numbers, which no simulated sample has.
 constexpr std::int32_t HandedOffDesign = 77'777;
 
