@@ -43,8 +43,7 @@ MainPage::MainPage(ViewModels::MainPageViewModel& viewModel)
                   {"RadialBatteryGridTranslateY", RadialBatteryGridTranslateY}});
     InitializeUI();
     Loaded().Add([this] { MainPage_Loaded(); });
-    QObject::connect(AreaGraphRootGrid, &QQuickItem::widthChanged, AreaGraphRootGrid,
-                     [this] { AreaGraphControl->SetAreaWidth(AreaGraphRootGrid->width()); });
+    AreaGraphControl->FollowSizeOf(*AreaGraphRootGrid);
     Framework::Mvvm::Messenger::Default().Register<Messages::ChargingDischargingAnimationMessage>(
         this, [](const Messages::ChargingDischargingAnimationMessage&) { CheckChargeDischargeAnime(); });
     SetNavigationCacheMode(Framework::Navigation::NavigationCacheMode::Enabled);

@@ -231,12 +231,12 @@ Rectangle {
                     anchors { top: graphTitle.bottom; left: parent.left; right: parent.right; bottom: graphLink.top; margins: 12 }
 
                     AreaGraph {
+                        id: todayGraph
                         objectName: "AreaGraphControl"
                         anchors.top: parent.top
-                        // The control draws down from its top edge; the charge rises from the bottom here.
-                        transform: Scale { yScale: -1; origin.y: areaGraphRoot.height / 2 }
-                        areaHeight: parent.height
-                        rangeFactor: 1
+                        // The control draws down from its top edge, as high as the page code makes
+                        // it; the charge rises from the bottom here.
+                        transform: Scale { yScale: -1; origin.y: todayGraph.height / 2 }
                         colorBrush: Resources.brush("Acent_Brush")
                         dataSourceList: DataContext.TodayBatteryItems
                     }

@@ -126,6 +126,14 @@ void AppWindowScene::AdvanceSimulatedBattery(Platform::TimeSpan span)
     battery_->RaiseReportUpdated();
 }
 
+void AppWindowScene::ShowReport(const Platform::Power::BatteryReport& report,
+                                Platform::Power::BatteryStatus managerStatus, Platform::TimeSpan remainingDischargeTime)
+{
+    battery_->SetReport(report);
+    powerManager_->SetBatteryStatus(managerStatus);
+    powerManager_->SetRemainingDischargeTime(remainingDischargeTime);
+}
+
 void AppWindowScene::ShowSimulatedBattery()
 {
     const auto snapshot = Platform::Power::SimulatedBatteryModel::At(simulatedAt_);

@@ -3,6 +3,8 @@
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/qt/QtApplicationHost.h"
 #include "framework/qt/QtPage.h"
+#include "platform/power/BatteryReport.h"
+#include "platform/power/BatteryStatus.h"
 #include "platform/power/FakeBattery.h"
 #include "platform/power/FakePowerManager.h"
 #include "platform/foundation/DateTime.h"
@@ -39,6 +41,10 @@ public:
     static bool SpinUntil(const std::function<bool()>& done);
     // Moves the simulated battery on and raises one report event.
     void AdvanceSimulatedBattery(Platform::TimeSpan span);
+    // Shows this report and these power manager values instead of the simulated battery's,
+    // until the next move; raises no event.
+    void ShowReport(const Platform::Power::BatteryReport& report, Platform::Power::BatteryStatus managerStatus,
+                    Platform::TimeSpan remainingDischargeTime);
 
     Framework::Qt::QtApplicationHost& Host() { return *host_; }
     Zandrell::ViewModels::ViewModelLocator& Locator() { return *locator_; }

@@ -10,6 +10,12 @@
 #include "platform/foundation/DateTime.h"
 #include "platform/foundation/TimeSpan.h"
 #include "tests/app_views/AppWindowScene.h"
+#include "tests/app_views/DrawnGraph.h"
+#include "app/controls/qt/AreaGraphItem.h"
+#include "app/viewmodels/PageTypes.h"
+#include "framework/async/Task.h"
+#include "framework/navigation/INavigationService.h"
+#include "app/Views/AppPageView/StatusPage.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -112,6 +118,58 @@ TEST(MainPageWindowTest, AfterAnUpdateTheNotesShowOnceAfterTheEntryAnimationAndT
         ASSERT_NE(close, nullptr);
         ASSERT_TRUE(QMetaObject::invokeMethod(close, "clicked"));
         EXPECT_FALSE(root->IsModal()) << "the close button lowers the overlay at once, on the UI thread";
+    });
+    EXPECT_TRUE(ran) << "the run ended within its guard time";
+}
+
+} // namespace
+
+namespace {
+
+Zandrell::Views::MainPage* ShownMainPage(AppWindowScene& s)
+{
+    return dynamic_cast<Zandrell::Views::MainPage*>(s.ShownPage());
+}
+
+// Today's graph keeps the size of the grid that holds it and draws the day's samples at that
+// size; a revisit finds the same page object, graph and drawing included.
+TEST(MainPageWindowTest, TodaysGraphFillsItsGridAndARevisitShowsTheSamePage)
+{
+    AppWindowScene scene(Platform::DateTime(2027, 3, 20, 10, 0, 0, 0, Platform::DateTimeKind::Local));
+    bool ran = scene.Run([](AppWindowScene& s) {
+        auto* page = ShownMainPage(s);
+        ASSERT_NE(page, nullptr);
+        const std::vector<QObject*> elements = page->ConnectedElements();
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return elements[13]->property("opacity").toDouble() == 1.0; }));
+        auto* root = qobject_cast<QQuickItem*>(elements[18]);
+        auto* graph = qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(elements[19]);
+        ASSERT_TRUE(root && graph);
+        // The first visit stores a sample and lists it for today; the graph draws it.
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] {
+            const auto today = s.Locator().MainPageViewModel().TodayBatteryItems();
+            return today != nullptr && !today->empty() && graph->DataSourceList() != nullptr &&
+                   !graph->DataSourceList()->empty();
+        }));
+        s.Screenshot("main-page-graph");
+        EXPECT_GT(root->width(), 0);
+        EXPECT_EQ(graph->AreaWidth(), root->width());
+        ASSERT_FALSE(graph->Graph().Children().empty()) << "today's samples are drawn";
+        AppViewsTests::ExpectDrawnToItsBox(*graph, *root);
+
+        page->Item().setProperty("visitedBefore", true);
+        Framework::Task<bool> away = Zandrell::App::NavService->Navigate(Zandrell::ViewModels::PageTypes::StatusPage());
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] {
+            return away.IsCompleted() && dynamic_cast<Zandrell::Views::AppPageView::StatusPage*>(s.ShownPage());
+        }));
+        Framework::Task<bool> back = Zandrell::App::NavService->Navigate(Zandrell::ViewModels::PageTypes::MainPage());
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return back.IsCompleted() && ShownMainPage(s) != nullptr; }));
+        auto* again = ShownMainPage(s);
+        ASSERT_TRUE(again->Item().property("visitedBefore").toBool()) << "the same page object, not a new one";
+        EXPECT_EQ(again, page);
+        // The revisit plays the entry animation again; it must not outlive the scene.
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return elements[0]->property("running").toBool(); }));
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return !elements[0]->property("running").toBool(); }));
+        AppViewsTests::ExpectDrawnToItsBox(*graph, *root);
     });
     EXPECT_TRUE(ran) << "the run ended within its guard time";
 }

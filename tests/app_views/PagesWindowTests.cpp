@@ -11,15 +11,20 @@
 #include "app/viewmodels/MainPageViewModel.h"
 #include "app/viewmodels/StatisticsPageViewModel.h"
 #include "app/viewmodels/StatusPageViewModel.h"
+#include "framework/qt/QtWindow.h"
 #include "platform/foundation/DateTime.h"
 #include "platform/foundation/TimeSpan.h"
+#include "platform/power/BatteryReport.h"
+#include "platform/power/BatteryStatus.h"
 #include "platform/globalization/CultureInfo.h"
 #include "shared/StringsConstant.h"
 #include "tests/app_views/AppWindowScene.h"
+#include "tests/app_views/DrawnGraph.h"
 
 #include <QColor>
 #include <QRegularExpression>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +199,30 @@ TEST(PagesWindowTest, StatusPageShowsTheReportThroughTheConverters)
     EXPECT_TRUE(ran) << "the run ended within its guard time";
 }
 
+TEST(PagesWindowTest, StatusPageShowsBothRemainingTimesWhenThePowerManagerAndTheReportDisagree)
+{
+    AppWindowScene scene(DateTime::Now());
+    const bool ran = scene.Run([](AppWindowScene& s) {
+        // The report says charging at 9000 mW with half of 45000 mWh left; the power manager
+        // says discharging with 200 minutes to go.
+        s.ShowReport(Platform::Power::BatteryReport(Platform::Power::BatteryStatus::Charging,
+                                                    {50'000, 45'000, 22'500, 9'000}),
+                     Platform::Power::BatteryStatus::Discharging, Platform::TimeSpan::FromMinutes(200));
+        auto* page = OpenPage<Zandrell::Views::AppPageView::StatusPage>(
+            s, s.Locator().MainPageViewModel().GoTo_StatusPage_Command());
+        ASSERT_NE(page, nullptr);
+        auto& vm = s.Locator().StatusPageViewModel();
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return vm.CR_RemainingTimeInMinutes() > 0; }));
+        EXPECT_DOUBLE_EQ(vm.RemainingTimeInMinutes(), 200) << "from the power manager";
+        EXPECT_DOUBLE_EQ(vm.CR_RemainingTimeInMinutes(), 150) << "(100 - 50) * 60 / 20 from the report";
+        using Zandrell::Converters::MinutesToTimeStringConvertor;
+        EXPECT_EQ(TextOf(*page, "RemainingTimeText"), Converted(MinutesToTimeStringConvertor(), 200.0));
+        EXPECT_EQ(TextOf(*page, "CRRemainingTimeText"), Converted(MinutesToTimeStringConvertor(), 150.0));
+        s.Screenshot("status-page-disagreeing");
+    });
+    EXPECT_TRUE(ran) << "the run ended within its guard time";
+}
+
 TEST(PagesWindowTest, StatisticsPageOpensOnWeeklyAndFollowsThePeriodButtons)
 {
     AppWindowScene scene(DateTime::Now());
@@ -282,7 +311,11 @@ TEST(PagesWindowTest, GraphPageDrawsThePeriodAndTheDayAndFollowsThePeriodButtons
         EXPECT_EQ(simple->AreaWidth(), simpleRoot->width());
         EXPECT_EQ(complex->DataSourceList()->size(), vm.ComplexDayBatteryItems()->size());
         EXPECT_GT(complex->DataSourceList()->size(), 100u) << "two whole days and today so far";
-        s.Screenshot("graph-page-3days");
+        s.Screenshot("graph-page-arrival");
+        {
+            SCOPED_TRACE("on arrival");
+            AppViewsTests::ExpectDrawnToItsBox(*complex, *complexRoot);
+        }
 
         // The date list selects the newest date and draws it in the day graph.
         ASSERT_NE(vm.DateTimeList(), nullptr);
@@ -310,6 +343,10 @@ TEST(PagesWindowTest, GraphPageDrawsThePeriodAndTheDayAndFollowsThePeriodButtons
         }
         EXPECT_EQ(Named(*page, "DateList")->property("displayText").toString(),
                   Converted(Zandrell::Converters::IntDateToStringDateConvertor(), yesterday));
+        {
+            SCOPED_TRACE("the day graph");
+            AppViewsTests::ExpectDrawnToItsBox(*simple, *simpleRoot);
+        }
 
         struct Case {
             const char* parameter;
@@ -317,9 +354,11 @@ TEST(PagesWindowTest, GraphPageDrawsThePeriodAndTheDayAndFollowsThePeriodButtons
             const char* firstTime;
             const char* lastTime;
             int firstDaysAgo;
+            const char* screenshot;
         };
-        for (const Case& c : {Case{"1", 144, "2 AM", "10 PM", 0}, Case{"2", 288, "4 AM", "8 PM", 1},
-                              Case{"3", 432, "6 AM", "6 PM", 2}}) {
+        for (const Case& c : {Case{"1", 144, "2 AM", "10 PM", 0, "graph-page-today"},
+                              Case{"2", 288, "4 AM", "8 PM", 1, "graph-page-24hours"},
+                              Case{"3", 432, "6 AM", "6 PM", 2, "graph-page-72hours"}}) {
             SCOPED_TRACE(c.parameter);
             const auto before = complex->DataSourceList();
             vm.TimeDayPeriodClickCommand().Execute(std::string(c.parameter));
@@ -335,11 +374,24 @@ TEST(PagesWindowTest, GraphPageDrawsThePeriodAndTheDayAndFollowsThePeriodButtons
             for (const auto& item : *drawn) {
                 EXPECT_GE(item->Date(), first);
             }
-            if (std::string(c.parameter) == "1") {
-                s.Screenshot("graph-page");
-            } else if (std::string(c.parameter) == "3") {
-                s.Screenshot("graph-page-3days");
-            }
+            s.Screenshot(c.screenshot);
+            AppViewsTests::ExpectDrawnToItsBox(*complex, *complexRoot);
+        }
+
+        // Each resize of the window, narrower and lower or only lower, redraws at the new height.
+        struct Size {
+            int width;
+            int height;
+            const char* screenshot;
+        };
+        for (const Size& size : {Size{900, 600, "graph-page-smaller"}, Size{900, 680, "graph-page-taller"}}) {
+            SCOPED_TRACE(size.screenshot);
+            const double before = complexRoot->height();
+            s.Host().Window().Window().resize(size.width, size.height);
+            ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return complexRoot->height() != before; }));
+            s.Screenshot(size.screenshot);
+            AppViewsTests::ExpectDrawnToItsBox(*complex, *complexRoot);
+            AppViewsTests::ExpectDrawnToItsBox(*simple, *simpleRoot);
         }
     });
     EXPECT_TRUE(ran) << "the run ended within its guard time";

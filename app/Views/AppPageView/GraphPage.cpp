@@ -21,10 +21,8 @@ GraphPage::GraphPage(ViewModels::AppPage::GraphPageViewModel& viewModel)
                   {"AreaGraphControlSimple", AreaGraphControlSimple},
                   {"AreaGraphComplexRootGrid", AreaGraphComplexRootGrid},
                   {"AreaGraphControlComplex", AreaGraphControlComplex}});
-    QObject::connect(AreaGraphComplexRootGrid, &QQuickItem::widthChanged, AreaGraphComplexRootGrid,
-                     [this] { AreaGraphControlComplex->SetAreaWidth(AreaGraphComplexRootGrid->width()); });
-    QObject::connect(AreaGraphSimpleRootGrid, &QQuickItem::widthChanged, AreaGraphSimpleRootGrid,
-                     [this] { AreaGraphControlSimple->SetAreaWidth(AreaGraphSimpleRootGrid->width()); });
+    AreaGraphControlComplex->FollowSizeOf(*AreaGraphComplexRootGrid);
+    AreaGraphControlSimple->FollowSizeOf(*AreaGraphSimpleRootGrid);
 }
 
 std::vector<QObject*> GraphPage::ConnectedElements() const

@@ -65,12 +65,12 @@ Rectangle {
         }
     }
 
-    // A graph that rises from the bottom: the control draws down from its top edge.
+    // A graph that rises from the bottom: the control draws down from its top edge, as high as
+    // the page code makes it, and is flipped about the middle of what it drew.
     component RisingGraph: AreaGraph {
         id: graph
         anchors.top: parent.top
-        transform: Scale { yScale: -1; origin.y: graph.areaHeight / 2 }
-        areaHeight: parent ? parent.height : 0
+        transform: Scale { yScale: -1; origin.y: graph.height / 2 }
         colorBrush: Resources.brush("Acent_Brush")
     }
 

@@ -158,6 +158,26 @@ void AreaGraphItem::EndUpdate()
     Refresh();
 }
 
+void AreaGraphItem::FitTo(double width, double height)
+{
+    const bool newHeight = _graph.AreaHeight() != height;
+    SetAreaHeight(height);
+    if (_graph.AreaWidth() != width) {
+        SetAreaWidth(width);
+    } else if (newHeight) {
+        // The redraw that EndUpdate makes; nothing holds this graph's updates.
+        EndUpdate();
+    }
+}
+
+void AreaGraphItem::FollowSizeOf(QQuickItem& box)
+{
+    const auto fit = [this, &box] { FitTo(box.width(), box.height()); };
+    connect(&box, &QQuickItem::widthChanged, this, fit);
+    connect(&box, &QQuickItem::heightChanged, this, fit);
+    fit();
+}
+
 void AreaGraphItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);

@@ -53,6 +53,13 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // Takes the size of the box that holds the graph: the height first, since a new height
+    // alone does not redraw, then the width; when only the height is new, redraws at once, so
+    // that 100 % stays on the box's edge after every layout pass.
+    void FitTo(double width, double height);
+    // Fits to the box now and after each change of its width or height, while both live.
+    void FollowSizeOf(QQuickItem& box);
+
     const AreaGraph& Graph() const { return _graph; }
 
     void paint(QPainter* painter) override;
