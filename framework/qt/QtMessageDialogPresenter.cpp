@@ -92,7 +92,7 @@ std::shared_ptr<QtMessageDialogPresenter::Open> QtMessageDialogPresenter::Show(c
     item.setProperty("commands", labels);
     item.setProperty("defaultIndex", static_cast<int>(dialog.DefaultCommandIndex()));
     connect(&item, SIGNAL(chosen(int)), this, SLOT(OnChosen(int)));
-    open->view->PlaceIn(window_.DialogLayer(), window_.Theme());
+    open->view->PlaceIn(window_.DialogLayer(), window_.ShownTheme());
     item.forceActiveFocus();
     open_.push_back(open);
     return open;

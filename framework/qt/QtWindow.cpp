@@ -25,9 +25,10 @@ QtWindow::QtWindow(QtDispatcher& dispatcher)
     // before that comes.
     window_->contentItem()->setSize(window_->size());
     engine_->setIncubationController(window_->incubationController());
-    root_ = std::make_unique<QtElement>("qrc:/Framework/Qt/WindowRoot.qml", *engine_);
-    theme_ = &root_->Theme();
+    theme_ = new QtTheme(this);
     theme_->SetRequested(Controls::ElementTheme::Light);
+    root_ = std::make_unique<QtElement>("qrc:/Framework/Qt/WindowRoot.qml", *engine_);
+    root_->Theme().InheritFrom(theme_);
     QtItemPlacement::Fill(root_->Item(), *window_->contentItem());
     connect(&root_->Item(), SIGNAL(backRequested()), this, SLOT(OnBackRequested()));
     Register(*this);
@@ -64,12 +65,13 @@ void QtWindow::SetContent(std::shared_ptr<Controls::IFrameworkElement> content)
     if (content == content_) {
         return;
     }
-    Place(content, "ContentLayer");
+    Place(content, "ContentLayer", *theme_);
     if (auto* previous = dynamic_cast<QtModalDialog*>(content_.get())) {
         previous->ModalChanged().Remove(modalChanged_);
     }
     Take(content_);
     content_ = std::move(content);
+    root_->Theme().InheritFrom(content_ ? &QtElement::Require(*content_).Theme() : theme_);
     if (auto* dialog = dynamic_cast<QtModalDialog*>(content_.get())) {
         modalChanged_ = dialog->ModalChanged().Add([this] { UpdateBackButton(); });
     }
@@ -81,7 +83,7 @@ void QtWindow::SetSplash(std::shared_ptr<Controls::IFrameworkElement> splash)
     if (splash == splash_) {
         return;
     }
-    Place(splash, "SplashLayer");
+    Place(splash, "SplashLayer", ShownTheme());
     Take(splash_);
     splash_ = std::move(splash);
 }
@@ -94,6 +96,11 @@ QQuickItem& QtWindow::DialogLayer() const
 void QtWindow::SetApplicationTheme(Controls::ApplicationTheme theme)
 {
     theme_->SetRequested(QtTheme::ToElementTheme(theme));
+}
+
+QtTheme& QtWindow::ShownTheme() const
+{
+    return root_->Theme();
 }
 
 bool QtWindow::IsBackButtonVisible() const
@@ -119,10 +126,11 @@ void QtWindow::OnBackRequested()
     }
 }
 
-void QtWindow::Place(const std::shared_ptr<Controls::IFrameworkElement>& element, const char* layer)
+void QtWindow::Place(const std::shared_ptr<Controls::IFrameworkElement>& element, const char* layer,
+                     QtTheme& holderTheme)
 {
     if (element) {
-        QtElement::Require(*element).PlaceIn(QtItemPlacement::FindItem(root_->Item(), QString::fromUtf8(layer)), *theme_);
+        QtElement::Require(*element).PlaceIn(QtItemPlacement::FindItem(root_->Item(), QString::fromUtf8(layer)), holderTheme);
     }
 }
 

@@ -56,9 +56,13 @@ public:
     QQuickWindow& Window() const { return *window_; }
     // Where message dialogs go.
     QQuickItem& DialogLayer() const;
-    // The root of the theme inheritance: the application's theme.
+    // The root of the theme inheritance: the application's theme, which the content inherits.
     QtTheme& Theme() const { return *theme_; }
     void SetApplicationTheme(Controls::ApplicationTheme theme);
+    // What the window's own layers show (the bar with the back button, the background, the
+    // message dialogs and the splash): the theme of its content, which a theme set on the
+    // window's root content reaches; the application's while there is no content.
+    QtTheme& ShownTheme() const;
 
     bool IsBackButtonVisible() const;
     void SetBackButtonVisible(bool visible);
@@ -70,7 +74,7 @@ private slots:
     void OnBackRequested();
 
 private:
-    void Place(const std::shared_ptr<Controls::IFrameworkElement>& element, const char* layer);
+    void Place(const std::shared_ptr<Controls::IFrameworkElement>& element, const char* layer, QtTheme& holderTheme);
     void Take(const std::shared_ptr<Controls::IFrameworkElement>& element);
     void UpdateBackButton();
 

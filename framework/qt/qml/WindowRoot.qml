@@ -23,12 +23,23 @@ Item {
         visible: root.backButtonVisible
 
         Button {
+            id: backButton
             objectName: "BackButton"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 4 }
             text: "\u2190"
             flat: true
             enabled: root.backButtonEnabled
             onClicked: root.backRequested()
+            // The style's text colour does not follow the theme; this one does, so the arrow
+            // reads on either background.
+            contentItem: Text {
+                text: backButton.text
+                font.pixelSize: 20
+                color: Theme.isDark ? "#ffffff" : "#000000"
+                opacity: backButton.enabled ? 1 : 0.4
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 
