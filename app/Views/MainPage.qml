@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Zandrell.Controls 1.0
+import Zandrell.Controls
 
 // The home page: the charge, the current status, today's averages, today's graph and the
 // settings card, in panels that flow into as many columns as the width allows.

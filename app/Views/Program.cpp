@@ -16,8 +16,8 @@
 #include "app/Views/Shell.h"
 #include "app/Views/Splash.h"
 #include "app/Views/ViewResources.h"
-#include "app/controls/qt/AreaGraphItem.h"
-#include "app/controls/qt/RingSegmentItem.h"
+#include "app/Views/ViewsModule.h"
+#include "app/controls/qt/ControlsModule.h"
 #include "app/viewmodels/GraphPageViewModel.h"
 #include "app/viewmodels/PageTypes.h"
 #include "app/viewmodels/SettingItem.h"
@@ -108,8 +108,8 @@ ViewModels::ViewModelLocator& Program::Locator()
 
 void Program::Prepare(Framework::Qt::QtApplicationHost& host, ViewModels::ViewModelLocator& locator)
 {
-    Controls::Quick::AreaGraphItem::RegisterQmlType();
-    Controls::Quick::RingSegmentItem::RegisterQmlType();
+    Controls::Quick::ControlsModule::Use();
+    Views::ViewsModule::Use();
     Framework::Qt::QtValueConverter::RegisterOpaque<Models::Battery::BatteryItemList>();
     Framework::Qt::QtValueConverter::RegisterRecord<ViewModels::AppPage::DateTimeItem>(
         [](const ViewModels::AppPage::DateTimeItem& item) {

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/Framework/Qt"
+import Framework.Qt
 
 // The frame of every page: the menu with the page entries at the top and the actions below.
 Item {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace Framework::Qt {
 
@@ -13,8 +14,10 @@ namespace Framework::Qt {
 // element asks for, and what it gets. An element that asks for none (Default) takes the theme
 // of the one it inherits from, the element that holds it; the root asks for the
 // application's theme; without anything to inherit from it is Light.
-class QtTheme final : public QObject {
+class QtTheme : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("An element's theme comes with the element")
     Q_PROPERTY(QString requestedTheme READ RequestedThemeName NOTIFY changed)
     Q_PROPERTY(QString actualTheme READ ActualThemeName NOTIFY changed)
     Q_PROPERTY(bool isDark READ IsDark NOTIFY changed)

@@ -4,6 +4,7 @@
 #include "framework/qt/QtElement.h"
 #include "framework/qt/QtItemPlacement.h"
 #include "framework/qt/QtModalDialog.h"
+#include "framework/qt/QtQmlModule.h"
 #include "platform/appmodel/Package.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ QtWindow::QtWindow(QtDispatcher& dispatcher)
     // before that comes.
     window_->contentItem()->setSize(window_->size());
     engine_->setIncubationController(window_->incubationController());
+    QtQmlModule::Use(*engine_);
     theme_ = new QtTheme(this);
     theme_->SetRequested(Controls::ElementTheme::Light);
     root_ = std::make_unique<QtElement>("qrc:/Framework/Qt/WindowRoot.qml", *engine_);

@@ -1,7 +1,6 @@
 #include "QuickTestApplication.h"
 
-#include "app/controls/qt/AreaGraphItem.h"
-#include "app/controls/qt/RingSegmentItem.h"
+#include "app/controls/qt/ControlsModule.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -15,8 +14,7 @@ QGuiApplication& QuickTestApplication::Instance()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         auto* app = new QGuiApplication(argc, argv);
-        Zandrell::Controls::Quick::AreaGraphItem::RegisterQmlType();
-        Zandrell::Controls::Quick::RingSegmentItem::RegisterQmlType();
+        Zandrell::Controls::Quick::ControlsModule::Use();
         return app;
     }();
     return *application;

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Zandrell.Controls 1.0
+import Zandrell.Controls
 
 // The charge level over today, the last two or the last three calendar days, and over any one
 // day picked from the samples held.

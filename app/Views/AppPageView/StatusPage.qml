@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Zandrell.Controls 1.0
+import Zandrell.Controls
 
 // The battery report as it is: the charge and status beside the health, the rates, the
 // estimates and the capacities.

@@ -8,7 +8,6 @@
 #include <QPainterPath>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqml.h>
 
 #include <utility>
 
@@ -75,11 +74,6 @@ QColor ToQColor(Color color)
 AreaGraphItem::AreaGraphItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-}
-
-void AreaGraphItem::RegisterQmlType()
-{
-    qmlRegisterType<AreaGraphItem>("Zandrell.Controls", 1, 0, "AreaGraph");
 }
 
 void AreaGraphItem::SetAreaWidth(double value)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -13,11 +14,11 @@ namespace Zandrell::Controls::Quick {
 
 // The area graph on Qt Quick: the properties reach the Qt-free control, which decides when to
 // redraw; this item only paints its shapes and takes its requested size as implicit size.
-// In QML: `import Zandrell.Controls 1.0` and `AreaGraph { areaWidth: ... }` after
-// RegisterQmlType(). QML binds only to names with a lower-case first letter, hence areaWidth,
+// In QML: `import Zandrell.Controls` and `AreaGraph { areaWidth: ... }`. QML binds only to names with a lower-case first letter, hence areaWidth,
 // areaHeight, rangeFactor, dataSourceList and colorBrush there.
 class AreaGraphItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AreaGraph)
     Q_PROPERTY(double areaWidth READ AreaWidth WRITE SetAreaWidth NOTIFY AreaWidthChanged)
     Q_PROPERTY(double areaHeight READ AreaHeight WRITE SetAreaHeight NOTIFY AreaHeightChanged)
     Q_PROPERTY(int rangeFactor READ RangeFactor WRITE SetRangeFactor NOTIFY RangeFactorChanged)
@@ -29,8 +30,6 @@ public:
     using SampleList = Models::Battery::BatteryItemList;
 
     explicit AreaGraphItem(QQuickItem* parent = nullptr);
-
-    static void RegisterQmlType();
 
     double AreaWidth() const { return _graph.AreaWidth(); }
     void SetAreaWidth(double value);

@@ -81,11 +81,6 @@ RingSegmentItem::RingSegmentItem(QQuickItem* parent) : QQuickPaintedItem(parent)
     setAntialiasing(true);
 }
 
-void RingSegmentItem::RegisterQmlType()
-{
-    qmlRegisterType<RingSegmentItem>("Zandrell.Controls", 1, 0, "RingSegment");
-}
-
 QPainterPath RingSegmentItem::ToPainterPath(const PathGeometry& geometry)
 {
     QPainterPath path;

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -15,11 +16,12 @@ namespace Zandrell::Controls::Quick {
 
 // The ring segment on Qt Quick: the properties reach the Qt-free control, which decides when to
 // redraw; this item only paints its geometry with the fill and the stroke, and takes its
-// requested size as implicit size. In QML: `import Zandrell.Controls 1.0` and
-// `RingSegment { radius: ... }` after RegisterQmlType(). center holds a point (Qt.point(x, y))
+// requested size as implicit size. In QML: `import Zandrell.Controls` and
+// `RingSegment { radius: ... }`. center holds a point (Qt.point(x, y))
 // or is undefined for none, the middle of the 2 × radius square.
 class RingSegmentItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(RingSegment)
     Q_PROPERTY(double startAngle READ StartAngle WRITE SetStartAngle NOTIFY StartAngleChanged)
     Q_PROPERTY(double endAngle READ EndAngle WRITE SetEndAngle NOTIFY EndAngleChanged)
     Q_PROPERTY(double radius READ Radius WRITE SetRadius NOTIFY RadiusChanged)
@@ -31,8 +33,6 @@ class RingSegmentItem : public QQuickPaintedItem {
 
 public:
     explicit RingSegmentItem(QQuickItem* parent = nullptr);
-
-    static void RegisterQmlType();
 
     // The figures of a geometry as a painter path; arcs go from the current point as their
     // endpoints, radii, large-arc flag and sweep direction say.

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/Framework/Qt"
+import Framework.Qt
 
 Item {
     objectName: "ShellRoot"
