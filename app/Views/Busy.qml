@@ -1,18 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Framework.Qt
+import Views
 
 // Over the pages while the window is modal: the busy text, or the update notes when there is
 // no text.
 Rectangle {
     id: root
+    required property var dataContext
+    required property QtTheme theme
     objectName: "BusyRoot"
 
     property string busyText: ""
     property bool isBusy: false
     readonly property bool showsNotes: busyText === ""
 
-    color: Theme.isDark ? "#cc000000" : "#ccffffff"
+    color: root.theme.isDark ? "#cc000000" : "#ccffffff"
 
     // Takes the clicks meant for what lies beneath.
     MouseArea { anchors.fill: parent; hoverEnabled: true }
@@ -44,7 +48,7 @@ Rectangle {
         Rectangle {
             anchors.fill: parent
             radius: 6
-            color: Theme.isDark ? "#1f1f1f" : "#f4f4f4"
+            color: root.theme.isDark ? "#1f1f1f" : "#f4f4f4"
             border.color: Resources.brush("Acent_Brush")
         }
 
@@ -61,7 +65,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: root.busyText
-                color: Theme.isDark ? "white" : "black"
+                color: root.theme.isDark ? "white" : "black"
                 font.pixelSize: 18
             }
         }
@@ -75,22 +79,22 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: DataContext.MainTitleStr
+                text: root.dataContext.MainTitleStr
                 font.pixelSize: 22
                 font.bold: true
                 color: Resources.brush("Acent_Brush")
             }
-            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: DataContext.GreetignStr; color: Theme.isDark ? "white" : "black" }
-            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: DataContext.UpdateSubjectStr; color: Theme.isDark ? "white" : "black" }
-            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: DataContext.Content1Str; color: Theme.isDark ? "white" : "black" }
-            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: DataContext.EndCommentStr; color: Theme.isDark ? "white" : "black" }
-            Label { Layout.fillWidth: true; text: DataContext.MsgEndStr; color: Theme.isDark ? "white" : "black" }
-            Label { Layout.fillWidth: true; text: DataContext.MyName; font.italic: true; color: Theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: root.dataContext.GreetignStr; color: root.theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: root.dataContext.UpdateSubjectStr; color: root.theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: root.dataContext.Content1Str; color: root.theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: root.dataContext.EndCommentStr; color: root.theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; text: root.dataContext.MsgEndStr; color: root.theme.isDark ? "white" : "black" }
+            Label { Layout.fillWidth: true; text: root.dataContext.MyName; font.italic: true; color: root.theme.isDark ? "white" : "black" }
             Button {
                 objectName: "CloseNotesButton"
                 Layout.alignment: Qt.AlignRight
                 text: "Close"
-                onClicked: DataContext.CloseBusyCommand.execute(null)
+                onClicked: root.dataContext.CloseBusyCommand.execute(null)
             }
         }
     }

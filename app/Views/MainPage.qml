@@ -2,17 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zandrell.Controls
+import Framework.Qt
+import Views
 
 // The home page: the charge, the current status, today's averages, today's graph and the
 // settings card, in panels that flow into as many columns as the width allows.
 Rectangle {
     id: page
+    required property var dataContext
+    required property QtTheme theme
     objectName: "MainPageRoot"
-    color: Theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.theme.isDark ? "#000000" : "#f2f2f2"
 
-    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
     readonly property int columns: width >= 1200 ? 3 : width >= 720 ? 2 : 1
     readonly property real panelWidth: (flow.width - (columns - 1) * flow.spacing) / columns
 
@@ -60,8 +64,8 @@ Rectangle {
     SequentialAnimation { objectName: "SB_ChargDisAmine" }
 
     // No advertising on this platform: the banners' places stay empty.
-    Item { objectName: "DesktopAdControl"; visible: DataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
-    Item { objectName: "PhoneAdControl"; visible: DataContext.IsMobileAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "DesktopAdControl"; visible: page.dataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "PhoneAdControl"; visible: page.dataContext.IsMobileAdControlVisible; width: 0; height: 0 }
 
     component Panel: Rectangle {
         width: page.panelWidth
@@ -113,7 +117,7 @@ Rectangle {
                         anchors.centerIn: parent
                         radius: 100; innerRadius: 84
                         startAngle: 0; endAngle: 359.9
-                        fill: Theme.isDark ? "#333333" : "#e6e6e6"
+                        fill: page.theme.isDark ? "#333333" : "#e6e6e6"
                     }
                     RingSegment {
                         objectName: "ChargeRing"
@@ -121,25 +125,25 @@ Rectangle {
                         radius: 100; innerRadius: 84
                         startAngle: 0
                         endAngle: {
-                            const angle = Resources.convert("PercentToAngleConvertor", DataContext.BatteryPercent)
+                            const angle = Resources.convert("PercentToAngleConvertor", page.dataContext.BatteryPercent)
                             return angle === undefined ? 0 : Math.min(angle, 359.9)
                         }
-                        fill: Resources.brush(DataContext.BattCurrPerBrush)
+                        fill: Resources.brush(page.dataContext.BattCurrPerBrush)
                     }
                     Column {
                         anchors.centerIn: parent
                         Label {
                             objectName: "BatteryPercentText"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: page.text("DoubleToPercentStringConvertors", DataContext.BatteryPercent)
+                            text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPercent)
                             color: page.textColor
                             font.pixelSize: 40
                         }
                         Label {
                             objectName: "BatteryIconText"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: DataContext.BatteryIconText
-                            color: Resources.brush(DataContext.BattCurrPerBrush)
+                            text: page.dataContext.BatteryIconText
+                            color: Resources.brush(page.dataContext.BattCurrPerBrush)
                             font.pixelSize: 28
                             font.bold: true
                         }
@@ -148,14 +152,14 @@ Rectangle {
                 Label {
                     objectName: "BatteryStatusText"
                     anchors { top: ring.bottom; horizontalCenter: parent.horizontalCenter; topMargin: 12 }
-                    text: DataContext.BatteryStatusStr === undefined ? "..." : DataContext.BatteryStatusStr
+                    text: page.dataContext.BatteryStatusStr === undefined ? "..." : page.dataContext.BatteryStatusStr
                     color: page.textColor
                     font.pixelSize: 18
                 }
                 Caption {
                     objectName: "CurrentDateTimeText"
                     anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 12 }
-                    text: page.text("DateTimeToStringConvertor", DataContext.CurrentDateTime)
+                    text: page.text("DateTimeToStringConvertor", page.dataContext.CurrentDateTime)
                 }
             }
 
@@ -171,21 +175,21 @@ Rectangle {
                     Caption { text: "Battery health"; Layout.fillWidth: true }
                     Value {
                         objectName: "BatteryHealthText"
-                        text: page.text("DoubleToPercentStringConvertors", DataContext.BatteryPhyPercent)
-                        color: Resources.brush(DataContext.BattPhyPerBrush)
+                        text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPhyPercent)
+                        color: Resources.brush(page.dataContext.BattPhyPerBrush)
                     }
                     Caption { text: "Charge rate"; Layout.fillWidth: true }
-                    Value { objectName: "ChargeRateText"; text: page.text("ChargeRateToStringConvertor", DataContext.ChargeRatePercent) }
+                    Value { objectName: "ChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
                     Caption { text: "Remaining time"; Layout.fillWidth: true }
-                    Value { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", DataContext.RemainingTimeInMinutes) }
+                    Value { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
                     Caption { text: "Since last charge"; Layout.fillWidth: true }
-                    Value { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", DataContext.TimeSinceLastCharge) }
+                    Value { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
                     LinkButton {
                         objectName: "StatusPageButton"
                         Layout.columnSpan: 2
                         Layout.alignment: Qt.AlignRight
                         text: "Battery status \u203a"
-                        onClicked: DataContext.GoTo_StatusPage_Command.execute(null)
+                        onClicked: page.dataContext.GoTo_StatusPage_Command.execute(null)
                     }
                 }
             }
@@ -200,15 +204,15 @@ Rectangle {
                     spacing: 8
                     Label { text: "Today"; color: page.textColor; font.pixelSize: 18 }
                     Caption { text: "Average charge rate" }
-                    Value { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", DataContext.AvgChargeRatePercent) }
+                    Value { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
                     Caption { text: "Average discharge rate" }
-                    Value { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", DataContext.AvgDischargeRatePercent) }
+                    Value { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
                     Item { Layout.fillHeight: true }
                     LinkButton {
                         objectName: "StatisticsPageButton"
                         Layout.alignment: Qt.AlignRight
                         text: "Statistics \u203a"
-                        onClicked: DataContext.GoTo_StatisticsPage_Command.execute(null)
+                        onClicked: page.dataContext.GoTo_StatisticsPage_Command.execute(null)
                     }
                 }
             }
@@ -238,7 +242,7 @@ Rectangle {
                         // it; the charge rises from the bottom here.
                         transform: Scale { yScale: -1; origin.y: todayGraph.height / 2 }
                         colorBrush: Resources.brush("Acent_Brush")
-                        dataSourceList: DataContext.TodayBatteryItems
+                        dataSourceList: page.dataContext.TodayBatteryItems
                     }
                 }
                 LinkButton {
@@ -246,14 +250,14 @@ Rectangle {
                     objectName: "GraphPageButton"
                     anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
                     text: "Graphs \u203a"
-                    onClicked: DataContext.GoTo_GraphPage_Command.execute(null)
+                    onClicked: page.dataContext.GoTo_GraphPage_Command.execute(null)
                 }
             }
 
             Panel {
                 id: settingsPanel
                 objectName: "CommonSettingGrid"
-                height: DataContext.IsSettingCardOpen ? 300 : 64
+                height: page.dataContext.IsSettingCardOpen ? 300 : 64
                 transform: Translate { id: settingsTranslate; objectName: "CommonSettingGridTranslateY" }
                 Behavior on height { NumberAnimation { duration: 200 } }
                 clip: true
@@ -262,58 +266,58 @@ Rectangle {
                     objectName: "ToggleSettingCardBtn"
                     anchors { top: parent.top; left: parent.left; right: parent.right; margins: 8 }
                     flat: true
-                    text: (DataContext.IsSettingCardOpen ? "\u25be " : "\u25b8 ") + "Quick alert settings"
-                    onClicked: DataContext.ToggleSettingsCardCommand.execute(null)
+                    text: (page.dataContext.IsSettingCardOpen ? "\u25be " : "\u25b8 ") + "Quick alert settings"
+                    onClicked: page.dataContext.ToggleSettingsCardCommand.execute(null)
                 }
 
                 GridLayout {
                     objectName: "ToggleSettingCardContentGrid"
-                    visible: Resources.convert("BooleanToVisibilityConverter", DataContext.IsSettingCardOpen) === 0
+                    visible: Resources.convert("BooleanToVisibilityConverter", page.dataContext.IsSettingCardOpen) === 0
                     anchors { fill: parent; topMargin: 60; leftMargin: 16; rightMargin: 16; bottomMargin: 8 }
                     columns: 2
 
                     Switch {
                         objectName: "BattGrtPercentSwitch"
                         text: "Charged to"
-                        checked: DataContext.IsBattGrtPerSet
-                        onToggled: DataContext.IsBattGrtPerSet = checked
+                        checked: page.dataContext.IsBattGrtPerSet
+                        onToggled: page.dataContext.IsBattGrtPerSet = checked
                     }
                     SpinBox {
                         objectName: "BattGrtPercentValue"
                         from: 1; to: 100
-                        value: DataContext.BattGrtPercent
-                        onValueModified: DataContext.BattGrtPercent = value
+                        value: page.dataContext.BattGrtPercent
+                        onValueModified: page.dataContext.BattGrtPercent = value
                     }
                     Switch {
                         objectName: "BattLessPercentSwitch"
                         text: "Discharged to"
-                        checked: DataContext.IsBattLessPerSet
-                        onToggled: DataContext.IsBattLessPerSet = checked
+                        checked: page.dataContext.IsBattLessPerSet
+                        onToggled: page.dataContext.IsBattLessPerSet = checked
                     }
                     SpinBox {
                         objectName: "BattLessPercentValue"
                         from: 1; to: 100
-                        value: DataContext.BattLessPercent
-                        onValueModified: DataContext.BattLessPercent = value
+                        value: page.dataContext.BattLessPercent
+                        onValueModified: page.dataContext.BattLessPercent = value
                     }
                     Switch {
                         objectName: "BattGrtDisRateSwitch"
                         text: "Discharge rate over"
-                        checked: DataContext.IsBattGrtDisRateSet
-                        onToggled: DataContext.IsBattGrtDisRateSet = checked
+                        checked: page.dataContext.IsBattGrtDisRateSet
+                        onToggled: page.dataContext.IsBattGrtDisRateSet = checked
                     }
                     SpinBox {
                         objectName: "BattGrtDisRateValue"
                         from: 1; to: 100
-                        value: DataContext.BattGrtDisRate
-                        onValueModified: DataContext.BattGrtDisRate = value
+                        value: page.dataContext.BattGrtDisRate
+                        onValueModified: page.dataContext.BattGrtDisRate = value
                     }
                     LinkButton {
                         objectName: "NotificationPageButton"
                         Layout.columnSpan: 2
                         Layout.alignment: Qt.AlignRight
                         text: "All alerts \u203a"
-                        onClicked: DataContext.GoTo_NotificationPage_Command.execute(null)
+                        onClicked: page.dataContext.GoTo_NotificationPage_Command.execute(null)
                     }
                 }
             }

@@ -15,7 +15,6 @@
 #include "app/Views/SettingsPageView/Notifications.h"
 #include "app/Views/Shell.h"
 #include "app/Views/Splash.h"
-#include "app/Views/ViewResources.h"
 #include "app/Views/ViewsModule.h"
 #include "app/controls/qt/ControlsModule.h"
 #include "app/viewmodels/GraphPageViewModel.h"
@@ -121,7 +120,6 @@ void Program::Prepare(Framework::Qt::QtApplicationHost& host, ViewModels::ViewMo
             return QVariantMap{{QStringLiteral("time"), QString::fromStdString(item.time)},
                                {QStringLiteral("date"), QString::fromStdString(item.date)}};
         });
-    Views::ViewResources::Install(host.Window().Engine());
     host.Window().Window().setTitle(QString::fromStdString(Platform::ApplicationModel::Package::Current().DisplayName));
 
     auto& pages = host.Pages();

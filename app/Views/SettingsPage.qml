@@ -1,17 +1,21 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Framework.Qt
+import Views
 
 // The settings categories, one card each; a click opens the category's page.
 Rectangle {
     id: page
+    required property var dataContext
+    required property QtTheme theme
     objectName: "SettingsPageRoot"
-    color: Theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.theme.isDark ? "#000000" : "#f2f2f2"
 
-    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
-    readonly property color hoverColor: Theme.isDark ? "#2b2b2b" : "#e8eef5"
+    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property color hoverColor: page.theme.isDark ? "#2b2b2b" : "#e8eef5"
 
     // The category icons' symbol font is not on this platform: each category has a glyph of
     // the common fonts instead, by its number.
@@ -46,7 +50,7 @@ Rectangle {
 
         signal itemClicked(var item)
 
-        model: DataContext.SettingsPartViewModel.SettingItems
+        model: page.dataContext.SettingsPartViewModel.SettingItems
 
         // What the categories do not hold: the shell's back button, and a look at the busy
         // overlay with a text of one's own.
@@ -58,7 +62,7 @@ Rectangle {
             color: page.panelColor
             y: 8
 
-            readonly property QtObject part: DataContext.SettingsPartViewModel
+            readonly property QtObject part: page.dataContext.SettingsPartViewModel
 
             ColumnLayout {
                 id: general

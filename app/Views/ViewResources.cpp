@@ -42,11 +42,6 @@ ViewResources::ViewResources(QObject* parent) : QObject(parent)
     brushes_[QStringLiteral("White_Brush")] = QColor(Qt::white);
 }
 
-void ViewResources::Install(QQmlEngine& engine)
-{
-    engine.rootContext()->setContextProperty(QStringLiteral("Resources"), new ViewResources(&engine));
-}
-
 QVariant ViewResources::convert(const QString& converter, const QVariant& value, const QVariant& parameter) const
 {
     const auto found = converters_.find(converter.toStdString());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <map>
 #include <memory>
@@ -16,17 +17,16 @@ class QQmlEngine;
 
 namespace Zandrell::Views {
 
-// The application's resources as the markup sees them (the context property "Resources"): the
-// value converters by their resource names and the brushes by their keys. Converters run in
-// the current culture, as bindings do.
+// The application's resources as the markup sees them (the singleton Resources of the module
+// Views, one per engine): the value converters by their resource names and the brushes by
+// their keys. Converters run in the current culture, as bindings do.
 class ViewResources final : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Resources)
+    QML_SINGLETON
 
 public:
     explicit ViewResources(QObject* parent = nullptr);
-
-    // Puts the resources into the engine's root context, owned by the engine.
-    static void Install(QQmlEngine& engine);
 
     // The converted value; undefined, with a warning, for an unknown converter or a failure.
     Q_INVOKABLE QVariant convert(const QString& converter, const QVariant& value,

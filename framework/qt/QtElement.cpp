@@ -27,6 +27,11 @@ QQmlEngine& CurrentEngine()
     return window->Engine();
 }
 
+constexpr const char* kDataContext = "dataContext";
+constexpr const char* kTheme = "theme";
+// Where the element's context keeps its theme for the C++ side; QML never sees it.
+constexpr const char* kContextTheme = "_zandrellElementTheme";
+
 std::string Describe(const QList<QQmlError>& errors)
 {
     std::string text;
@@ -84,7 +89,9 @@ void QtElement::SetDataContext(Mvvm::ViewModelBase* viewModel)
     QtBindingAdapter* previous = adapter_;
     viewModel_ = viewModel;
     adapter_ = viewModel != nullptr ? new QtBindingAdapter(*viewModel, context_) : nullptr;
-    context_->setContextProperty(QStringLiteral("DataContext"), adapter_.data());
+    if (item_->metaObject()->indexOfProperty(kDataContext) >= 0) {
+        item_->setProperty(kDataContext, QVariant::fromValue<QObject*>(adapter_.data()));
+    }
     if (previous != nullptr) {
         previous->Detach();
         previous->deleteLater();
@@ -110,6 +117,16 @@ QtElement& QtElement::Require(Controls::IFrameworkElement& element)
         throw std::invalid_argument("Only views of the Qt framework (QtElement) can be shown here");
     }
     return *qtElement;
+}
+
+QtTheme* QtElement::ThemeOf(const QQuickItem& item)
+{
+    for (const QQmlContext* context = qmlContext(&item); context != nullptr; context = context->parentContext()) {
+        if (auto* theme = qobject_cast<QtTheme*>(context->property(kContextTheme).value<QObject*>())) {
+            return theme;
+        }
+    }
+    return nullptr;
 }
 
 QUrl QtElement::MarkupUrl(std::string_view markup)
@@ -158,13 +175,22 @@ void QtElement::Load(const QUrl& url, QQmlEngine& engine)
     }
     context_ = new QQmlContext(engine.rootContext());
     theme_ = new QtTheme(context_);
+    context_->setProperty(kContextTheme, QVariant::fromValue<QObject*>(theme_.data()));
     if (viewModel_ != nullptr) {
         adapter_ = new QtBindingAdapter(*viewModel_, context_);
     }
-    // Both names exist before the markup is made, so that its first bindings find them.
-    context_->setContextProperty(QStringLiteral("DataContext"), adapter_.data());
-    context_->setContextProperty(QStringLiteral("Theme"), theme_.data());
-    QObject* created = component.create(context_);
+    QObject* created = component.beginCreate(context_);
+    if (created != nullptr) {
+        QVariantMap given;
+        if (created->metaObject()->indexOfProperty(kDataContext) >= 0) {
+            given.insert(QString::fromLatin1(kDataContext), QVariant::fromValue<QObject*>(adapter_.data()));
+        }
+        if (created->metaObject()->indexOfProperty(kTheme) >= 0) {
+            given.insert(QString::fromLatin1(kTheme), QVariant::fromValue<QObject*>(theme_.data()));
+        }
+        component.setInitialProperties(created, given);
+        component.completeCreate();
+    }
     item_ = qobject_cast<QQuickItem*>(created);
     if (!item_) {
         delete created;

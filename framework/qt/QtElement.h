@@ -24,11 +24,12 @@ namespace Framework::Qt {
 
 class QtBindingAdapter;
 
-// A view made of markup: its item, loaded once by the constructor from a QML file, in a
-// context of its own that gives the markup two names: DataContext, the adapter of the view
-// model it binds to (null for none), and Theme, its QtTheme. Derived classes keep the
-// markup's named elements (objectName) in their fields with ConnectNamed. The bound view
-// model outlives the element. On the GUI thread.
+// A view made of markup: its item, loaded once by the constructor from a QML file. The root
+// of the markup takes what it declares of two properties, set before its first bindings run:
+// `required property var dataContext`, the adapter of the view model it binds to (null for
+// none; its names are known only at run time), and `required property QtTheme theme`, its
+// theme. Derived classes keep the markup's named elements (objectName) in their fields with
+// ConnectNamed. The bound view model outlives the element. On the GUI thread.
 //
 // Destroying the element takes its item out of the window at once and frees it on the next
 // turn of the event loop, since QML may be running one of its handlers right now. Elements go
@@ -87,6 +88,9 @@ public:
 
     // The element as one of this framework; throws std::invalid_argument for another.
     static QtElement& Require(Controls::IFrameworkElement& element);
+
+    // The theme of the element whose markup made the item; null for an item of no element.
+    static QtTheme* ThemeOf(const QQuickItem& item);
 
     // "ms-appx:///Views/MainPage.xaml" is qrc:/Views/MainPage.qml; a URL is taken as it is.
     static QUrl MarkupUrl(std::string_view markup);

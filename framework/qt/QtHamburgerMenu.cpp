@@ -1,5 +1,6 @@
 #include "framework/qt/QtHamburgerMenu.h"
 
+#include "framework/qt/QtElement.h"
 #include "framework/qt/QtFrame.h"
 #include "framework/qt/QtItemPlacement.h"
 
@@ -28,13 +29,6 @@ const Brush Brushes[] = {
     {"hoverBackground", [](const QColor& accent, bool dark) { return dark ? accent.darker(140) : accent.lighter(125); }},
 };
 
-QtTheme* ThemeOfView(const QQuickItem& item)
-{
-    const QQmlContext* context = qmlContext(&item);
-    return context != nullptr ? qobject_cast<QtTheme*>(context->contextProperty(QStringLiteral("Theme")).value<QObject*>())
-                              : nullptr;
-}
-
 } // namespace
 
 QtHamburgerMenu::QtHamburgerMenu(QQuickItem& menu) : menu_(&menu), theme_(new QtTheme(&menu))
@@ -43,7 +37,7 @@ QtHamburgerMenu::QtHamburgerMenu(QQuickItem& menu) : menu_(&menu), theme_(new Qt
         delete theme_;
         throw std::invalid_argument("The item \"" + menu.objectName().toStdString() + "\" is not a HamburgerMenu");
     }
-    theme_->InheritFrom(ThemeOfView(menu));
+    theme_->InheritFrom(QtElement::ThemeOf(menu));
     menu.setProperty("theme", QVariant::fromValue(static_cast<QObject*>(theme_.data())));
 }
 

@@ -1,17 +1,21 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Framework.Qt
+import Views
 
 // What is installed: the package's logo, name, publisher and version, and its web link.
 Rectangle {
     id: page
+    required property var dataContext
+    required property QtTheme theme
     objectName: "AboutPageRoot"
-    color: Theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.theme.isDark ? "#000000" : "#f2f2f2"
 
-    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
-    readonly property var about: DataContext.AboutPartViewModel
+    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property var about: page.dataContext.AboutPartViewModel
 
     StateGroup {
         objectName: "AdaptiveVisualStateGroup"

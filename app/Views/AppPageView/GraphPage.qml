@@ -2,18 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zandrell.Controls
+import Framework.Qt
+import Views
 
 // The charge level over today, the last two or the last three calendar days, and over any one
 // day picked from the samples held.
 Rectangle {
     id: page
+    required property var dataContext
+    required property QtTheme theme
     objectName: "GraphPageRoot"
-    color: Theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.theme.isDark ? "#000000" : "#f2f2f2"
 
-    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
-    readonly property color gridLineColor: Theme.isDark ? "#2c2c2c" : "#e6e6e6"
+    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property color gridLineColor: page.theme.isDark ? "#2c2c2c" : "#e6e6e6"
 
     function dateText(intDate) {
         const converted = Resources.convert("IntDateToStringDateConvertor", intDate)
@@ -31,8 +35,8 @@ Rectangle {
     }
 
     // No advertising on this platform: the banners' places stay empty.
-    Item { objectName: "DesktopAdControl"; visible: DataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
-    Item { objectName: "PhoneAdControl"; visible: DataContext.IsMobileAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "DesktopAdControl"; visible: page.dataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "PhoneAdControl"; visible: page.dataContext.IsMobileAdControlVisible; width: 0; height: 0 }
 
     component PeriodButton: Button {
         id: button
@@ -99,25 +103,25 @@ Rectangle {
                         objectName: "TodayButton"
                         text: "Today"
                         Layout.maximumWidth: 120
-                        background_: DataContext.SelectedBGBrush_Menu1
-                        foreground_: DataContext.SelectedFGBrush_Menu1
-                        onClicked: DataContext.TimeDayPeriodClickCommand.execute("1")
+                        background_: page.dataContext.SelectedBGBrush_Menu1
+                        foreground_: page.dataContext.SelectedFGBrush_Menu1
+                        onClicked: page.dataContext.TimeDayPeriodClickCommand.execute("1")
                     }
                     PeriodButton {
                         objectName: "Since24HoursButton"
                         text: "24 hours"
                         Layout.maximumWidth: 120
-                        background_: DataContext.SelectedBGBrush_Menu2
-                        foreground_: DataContext.SelectedFGBrush_Menu2
-                        onClicked: DataContext.TimeDayPeriodClickCommand.execute("2")
+                        background_: page.dataContext.SelectedBGBrush_Menu2
+                        foreground_: page.dataContext.SelectedFGBrush_Menu2
+                        onClicked: page.dataContext.TimeDayPeriodClickCommand.execute("2")
                     }
                     PeriodButton {
                         objectName: "Since72HoursButton"
                         text: "72 hours"
                         Layout.maximumWidth: 120
-                        background_: DataContext.SelectedBGBrush_Menu3
-                        foreground_: DataContext.SelectedFGBrush_Menu3
-                        onClicked: DataContext.TimeDayPeriodClickCommand.execute("3")
+                        background_: page.dataContext.SelectedBGBrush_Menu3
+                        foreground_: page.dataContext.SelectedFGBrush_Menu3
+                        onClicked: page.dataContext.TimeDayPeriodClickCommand.execute("3")
                     }
                 }
 
@@ -126,9 +130,9 @@ Rectangle {
                     objectName: "AxisLabels"
                     Layout.fillWidth: true
                     Repeater {
-                        model: [DataContext.GraphTimeDateItem1, DataContext.GraphTimeDateItem2,
-                                DataContext.GraphTimeDateItem3, DataContext.GraphTimeDateItem4,
-                                DataContext.GraphTimeDateItem5, DataContext.GraphTimeDateItem6]
+                        model: [page.dataContext.GraphTimeDateItem1, page.dataContext.GraphTimeDateItem2,
+                                page.dataContext.GraphTimeDateItem3, page.dataContext.GraphTimeDateItem4,
+                                page.dataContext.GraphTimeDateItem5, page.dataContext.GraphTimeDateItem6]
                         Column {
                             required property var modelData
                             required property int index
@@ -162,8 +166,8 @@ Rectangle {
                     Quarters { anchors.fill: parent }
                     RisingGraph {
                         objectName: "AreaGraphControlComplex"
-                        rangeFactor: DataContext.RangeFactor
-                        dataSourceList: DataContext.ComplexDayBatteryItems
+                        rangeFactor: page.dataContext.RangeFactor
+                        dataSourceList: page.dataContext.ComplexDayBatteryItems
                     }
                 }
             }
@@ -188,9 +192,9 @@ Rectangle {
                         id: dates
                         objectName: "DateList"
                         implicitWidth: 160
-                        model: DataContext.DateTimeList === undefined ? [] : DataContext.DateTimeList
+                        model: page.dataContext.DateTimeList === undefined ? [] : page.dataContext.DateTimeList
                         currentIndex: {
-                            const chosen = DataContext.SelectedDate
+                            const chosen = page.dataContext.SelectedDate
                             if (!chosen || !model) {
                                 return -1
                             }
@@ -207,11 +211,11 @@ Rectangle {
                             width: dates.width
                             text: page.dateText(modelData.intDate)
                         }
-                        onActivated: index => { DataContext.SelectedDate = model[index] }
+                        onActivated: index => { page.dataContext.SelectedDate = model[index] }
 
                         // Every new selection, the view model's own at each visit included, redraws the day.
-                        property var selection: DataContext.SelectedDate
-                        onSelectionChanged: DataContext.StringDateChangeCommand.execute(null)
+                        property var selection: page.dataContext.SelectedDate
+                        onSelectionChanged: page.dataContext.StringDateChangeCommand.execute(null)
                     }
                 }
 
@@ -224,8 +228,8 @@ Rectangle {
                     Quarters { anchors.fill: parent }
                     RisingGraph {
                         objectName: "AreaGraphControlSimple"
-                        rangeFactor: DataContext.SelectedDate ? DataContext.SelectedDate.RangeFactor : 144
-                        dataSourceList: DataContext.SimpleDayBatteryItems
+                        rangeFactor: page.dataContext.SelectedDate ? page.dataContext.SelectedDate.RangeFactor : 144
+                        dataSourceList: page.dataContext.SimpleDayBatteryItems
                     }
                 }
             }

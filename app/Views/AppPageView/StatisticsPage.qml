@@ -1,18 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Framework.Qt
+import Views
 
 // How the battery spent the chosen period: time on the charger, discharging and idle, how often
 // it was plugged in and how fast it charged and discharged on average.
 Rectangle {
     id: page
+    required property var dataContext
+    required property QtTheme theme
     objectName: "StatisticsPageRoot"
-    color: Theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.theme.isDark ? "#000000" : "#f2f2f2"
 
-    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
-    readonly property color trackColor: Theme.isDark ? "#333333" : "#e6e6e6"
+    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property color trackColor: page.theme.isDark ? "#333333" : "#e6e6e6"
     readonly property bool wide: width >= 900
 
     function text(converter, value) {
@@ -31,8 +35,8 @@ Rectangle {
     }
 
     // No advertising on this platform: the banners' places stay empty.
-    Item { objectName: "DesktopAdControl"; visible: DataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
-    Item { objectName: "PhoneAdControl"; visible: DataContext.IsMobileAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "DesktopAdControl"; visible: page.dataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "PhoneAdControl"; visible: page.dataContext.IsMobileAdControlVisible; width: 0; height: 0 }
 
     component Panel: Rectangle {
         Layout.fillWidth: true
@@ -133,23 +137,23 @@ Rectangle {
                     PeriodButton {
                         objectName: "TodayButton"
                         text: "Today"
-                        background_: DataContext.SelectedBGBrush_Menu1
-                        foreground_: DataContext.SelectedFGBrush_Menu1
-                        onClicked: DataContext.TimePeriodClickCommand.execute("1")
+                        background_: page.dataContext.SelectedBGBrush_Menu1
+                        foreground_: page.dataContext.SelectedFGBrush_Menu1
+                        onClicked: page.dataContext.TimePeriodClickCommand.execute("1")
                     }
                     PeriodButton {
                         objectName: "WeeklyButton"
                         text: "Weekly"
-                        background_: DataContext.SelectedBGBrush_Menu2
-                        foreground_: DataContext.SelectedFGBrush_Menu2
-                        onClicked: DataContext.TimePeriodClickCommand.execute("2")
+                        background_: page.dataContext.SelectedBGBrush_Menu2
+                        foreground_: page.dataContext.SelectedFGBrush_Menu2
+                        onClicked: page.dataContext.TimePeriodClickCommand.execute("2")
                     }
                     PeriodButton {
                         objectName: "OverallButton"
                         text: "Overall"
-                        background_: DataContext.SelectedBGBrush_Menu3
-                        foreground_: DataContext.SelectedFGBrush_Menu3
-                        onClicked: DataContext.TimePeriodClickCommand.execute("3")
+                        background_: page.dataContext.SelectedBGBrush_Menu3
+                        foreground_: page.dataContext.SelectedFGBrush_Menu3
+                        onClicked: page.dataContext.TimePeriodClickCommand.execute("3")
                     }
                 }
             }
@@ -167,25 +171,25 @@ Rectangle {
                     Share {
                         objectName: "ChargingShare"
                         caption: "Charging"
-                        time: page.text("MinutesToTimeStringConvertor", DataContext.TotalChargingTime)
-                        percent: page.text("DoubleToPercentStringConvertors", DataContext.ChargingTimePer)
-                        fraction: DataContext.ChargingTimePer / 100
+                        time: page.text("MinutesToTimeStringConvertor", page.dataContext.TotalChargingTime)
+                        percent: page.text("DoubleToPercentStringConvertors", page.dataContext.ChargingTimePer)
+                        fraction: page.dataContext.ChargingTimePer / 100
                         barColor: Resources.brush("BrushBatteryLevel1")
                     }
                     Share {
                         objectName: "DischargingShare"
                         caption: "Discharging"
-                        time: page.text("MinutesToTimeStringConvertor", DataContext.TotalDischargingTime)
-                        percent: page.text("DoubleToPercentStringConvertors", DataContext.DischargingTimePer)
-                        fraction: DataContext.DischargingTimePer / 100
+                        time: page.text("MinutesToTimeStringConvertor", page.dataContext.TotalDischargingTime)
+                        percent: page.text("DoubleToPercentStringConvertors", page.dataContext.DischargingTimePer)
+                        fraction: page.dataContext.DischargingTimePer / 100
                         barColor: Resources.brush("BrushBatteryLevel3")
                     }
                     Share {
                         objectName: "IdleShare"
                         caption: "Idle"
-                        time: page.text("MinutesToTimeStringConvertor", DataContext.TotalIdleTime)
-                        percent: page.text("DoubleToPercentStringConvertors", DataContext.IdleTimePer)
-                        fraction: DataContext.IdleTimePer / 100
+                        time: page.text("MinutesToTimeStringConvertor", page.dataContext.TotalIdleTime)
+                        percent: page.text("DoubleToPercentStringConvertors", page.dataContext.IdleTimePer)
+                        fraction: page.dataContext.IdleTimePer / 100
                         barColor: Resources.brush("Acent_Brush")
                     }
                 }
@@ -202,9 +206,9 @@ Rectangle {
                     rowSpacing: 8
                     Heading { text: "Average rates per hour"; Layout.columnSpan: 2 }
                     Caption { text: "Charge" }
-                    Value { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", DataContext.AvgChargeRatePercent) }
+                    Value { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
                     Caption { text: "Discharge" }
-                    Value { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", DataContext.AvgDischargeRatePercent) }
+                    Value { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
                 }
             }
 
@@ -219,7 +223,7 @@ Rectangle {
                     Caption { text: "Times plugged in" }
                     Value {
                         objectName: "TotalPluggedInCountText"
-                        text: DataContext.TotalPluggedInCount === undefined ? "..." : DataContext.TotalPluggedInCount
+                        text: page.dataContext.TotalPluggedInCount === undefined ? "..." : page.dataContext.TotalPluggedInCount
                         font.pixelSize: 28
                     }
                 }

@@ -2,17 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zandrell.Controls
+import Framework.Qt
+import Views
 
 // The battery report as it is: the charge and status beside the health, the rates, the
 // estimates and the capacities.
 Rectangle {
     id: page
+    required property var dataContext
+    required property QtTheme theme
     objectName: "StatusPageRoot"
-    color: Theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.theme.isDark ? "#000000" : "#f2f2f2"
 
-    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
     readonly property bool wide: width >= 900
 
     function text(converter, value) {
@@ -34,8 +38,8 @@ Rectangle {
     }
 
     // No advertising on this platform: the banners' places stay empty.
-    Item { objectName: "DesktopAdControl"; visible: DataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
-    Item { objectName: "PhoneAdControl"; visible: DataContext.IsMobileAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "DesktopAdControl"; visible: page.dataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
+    Item { objectName: "PhoneAdControl"; visible: page.dataContext.IsMobileAdControlVisible; width: 0; height: 0 }
 
     component Caption: Label {
         color: page.subtleColor
@@ -93,7 +97,7 @@ Rectangle {
                             anchors.centerIn: parent
                             radius: 100; innerRadius: 84
                             startAngle: 0; endAngle: 359.9
-                            fill: Theme.isDark ? "#333333" : "#e6e6e6"
+                            fill: page.theme.isDark ? "#333333" : "#e6e6e6"
                         }
                         RingSegment {
                             objectName: "ChargeRing"
@@ -101,7 +105,7 @@ Rectangle {
                             radius: 100; innerRadius: 84
                             startAngle: 0
                             endAngle: {
-                                const angle = Resources.convert("PercentToAngleConvertor", DataContext.BatteryPercent)
+                                const angle = Resources.convert("PercentToAngleConvertor", page.dataContext.BatteryPercent)
                                 return angle === undefined ? 0 : Math.min(angle, 359.9)
                             }
                             fill: Resources.brush("Acent_Brush")
@@ -111,14 +115,14 @@ Rectangle {
                             Label {
                                 objectName: "BatteryPercentText"
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: page.text("DoubleToPercentStringConvertors", DataContext.BatteryPercent)
+                                text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPercent)
                                 color: page.textColor
                                 font.pixelSize: 40
                             }
                             Label {
                                 objectName: "BatteryStatusText"
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: DataContext.BatteryStatusStr === undefined ? "..." : DataContext.BatteryStatusStr
+                                text: page.dataContext.BatteryStatusStr === undefined ? "..." : page.dataContext.BatteryStatusStr
                                 color: page.subtleColor
                                 font.pixelSize: 16
                             }
@@ -133,8 +137,8 @@ Rectangle {
                         Caption { text: "Battery health" }
                         Value {
                             objectName: "BatteryHealthText"
-                            text: page.text("DoubleToPercentStringConvertors", DataContext.BatteryPhyPercent)
-                            color: Resources.brush(DataContext.BattPhyPerBrush)
+                            text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPhyPercent)
+                            color: Resources.brush(page.dataContext.BattPhyPerBrush)
                         }
                         Rectangle {
                             objectName: "BatteryHealthBand"
@@ -142,18 +146,18 @@ Rectangle {
                             Layout.fillWidth: true
                             implicitHeight: 6
                             radius: 3
-                            color: Theme.isDark ? "#333333" : "#e6e6e6"
+                            color: page.theme.isDark ? "#333333" : "#e6e6e6"
                             Rectangle {
-                                width: parent.width * Math.max(0, Math.min(DataContext.BatteryPhyPercent, 100)) / 100
+                                width: parent.width * Math.max(0, Math.min(page.dataContext.BatteryPhyPercent, 100)) / 100
                                 height: parent.height
                                 radius: parent.radius
-                                color: Resources.brush(DataContext.BattPhyPerBrush)
+                                color: Resources.brush(page.dataContext.BattPhyPerBrush)
                             }
                         }
                         Caption { text: "Last updated" }
                         Label {
                             objectName: "CurrentDateTimeText"
-                            text: page.text("DateTimeToStringConvertor", DataContext.CurrentDateTime)
+                            text: page.text("DateTimeToStringConvertor", page.dataContext.CurrentDateTime)
                             color: page.subtleColor
                             font.pixelSize: 13
                             Layout.alignment: Qt.AlignRight
@@ -179,23 +183,23 @@ Rectangle {
 
                     Heading { text: "Rate and time" }
                     Caption { text: "Rate per hour" }
-                    Value { objectName: "ChargeRatePercentText"; text: page.text("ChargeRateToStringConvertor", DataContext.ChargeRatePercent) }
+                    Value { objectName: "ChargeRatePercentText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
                     Caption { text: "Remaining time" }
-                    Value { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", DataContext.RemainingTimeInMinutes) }
+                    Value { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
                     Caption { text: "Remaining at the charge rate" }
-                    Value { objectName: "CRRemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", DataContext.CR_RemainingTimeInMinutes) }
+                    Value { objectName: "CRRemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.CR_RemainingTimeInMinutes) }
                     Caption { text: "Since last charge" }
-                    Value { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", DataContext.TimeSinceLastCharge) }
+                    Value { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
 
                     Heading { text: "Capacity" }
                     Caption { text: "Design capacity" }
-                    Value { objectName: "DesignCapacityText"; text: page.milli(DataContext.DesignCapacityInMilliwattHours, "mWh") }
+                    Value { objectName: "DesignCapacityText"; text: page.milli(page.dataContext.DesignCapacityInMilliwattHours, "mWh") }
                     Caption { text: "Full charge capacity" }
-                    Value { objectName: "FullChargeCapacityText"; text: page.milli(DataContext.FullChargeCapacityInMilliwattHours, "mWh") }
+                    Value { objectName: "FullChargeCapacityText"; text: page.milli(page.dataContext.FullChargeCapacityInMilliwattHours, "mWh") }
                     Caption { text: "Remaining capacity" }
-                    Value { objectName: "RemainingCapacityText"; text: page.milli(DataContext.RemainingCapacityInMilliwattHours, "mWh") }
+                    Value { objectName: "RemainingCapacityText"; text: page.milli(page.dataContext.RemainingCapacityInMilliwattHours, "mWh") }
                     Caption { text: "Charge rate" }
-                    Value { objectName: "ChargeRateText"; text: page.milli(DataContext.ChargeRateInMilliwatts, "mW") }
+                    Value { objectName: "ChargeRateText"; text: page.milli(page.dataContext.ChargeRateInMilliwatts, "mW") }
                 }
             }
         }

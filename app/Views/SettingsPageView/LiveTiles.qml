@@ -1,18 +1,21 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Framework.Qt
+import Views
 
 // The live-tile style: the percentage alone or with a face, each plain or in the colour of the
 // charge level. The page's code checks the stored style's button on arrival and stores the
 // style whose button the user checks.
 Rectangle {
     id: page
+    required property QtTheme theme
     objectName: "LiveTilesRoot"
-    color: Theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.theme.isDark ? "#000000" : "#f2f2f2"
 
-    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
 
     StateGroup {
         objectName: "AdaptiveVisualStateGroup"
@@ -34,7 +37,7 @@ Rectangle {
         font.pixelSize: 15
         palette.windowText: page.textColor
         palette.text: page.textColor
-        palette.base: Theme.isDark ? "#2b2b2b" : "#ffffff"
+        palette.base: page.theme.isDark ? "#2b2b2b" : "#ffffff"
     }
 
     // How a tile of the style looks.

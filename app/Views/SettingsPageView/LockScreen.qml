@@ -1,16 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Framework.Qt
 
 // The badge switch, and the way to the desktop's own lock-screen settings.
 Rectangle {
     id: page
+    required property var dataContext
+    required property QtTheme theme
     objectName: "LockScreenRoot"
-    color: Theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.theme.isDark ? "#000000" : "#f2f2f2"
 
-    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
 
     StateGroup {
         objectName: "AdaptiveVisualStateGroup"
@@ -45,8 +48,8 @@ Rectangle {
                     spacing: 12
                     Switch {
                         objectName: "IsBadgeNotificationOnSwitch"
-                        checked: DataContext.LockScreenPartViewModel.IsBadgeNotificationOn
-                        onToggled: DataContext.LockScreenPartViewModel.IsBadgeNotificationOn = checked
+                        checked: page.dataContext.LockScreenPartViewModel.IsBadgeNotificationOn
+                        onToggled: page.dataContext.LockScreenPartViewModel.IsBadgeNotificationOn = checked
                     }
                     Label {
                         Layout.fillWidth: true
@@ -67,7 +70,7 @@ Rectangle {
                 Button {
                     objectName: "OpenLockScreenSettingButton"
                     text: "Open lock-screen settings"
-                    onClicked: DataContext.SettingsPartViewModel.OpenLockScreenSettingCommand.execute(null)
+                    onClicked: page.dataContext.SettingsPartViewModel.OpenLockScreenSettingCommand.execute(null)
                 }
             }
         }

@@ -1,18 +1,21 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Framework.Qt
 
 // The alerts that the background runs raise: each rule's switch, and its value where it has
 // one. Every change is stored at once, for the next run to read.
 Rectangle {
     id: page
+    required property var dataContext
+    required property QtTheme theme
     objectName: "NotificationsRoot"
-    color: Theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.theme.isDark ? "#000000" : "#f2f2f2"
 
-    readonly property color textColor: Theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: Theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: Theme.isDark ? "#1c1c1c" : "#ffffff"
-    readonly property var alerts: DataContext.NotificationsPartViewModel
+    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
+    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
+    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
+    readonly property var alerts: page.dataContext.NotificationsPartViewModel
 
     StateGroup {
         objectName: "AdaptiveVisualStateGroup"

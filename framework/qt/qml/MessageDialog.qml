@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Framework.Qt
 
 // A message with a title and a row of command buttons, over everything else, which takes no
 // input meanwhile. chosen(index) tells the button clicked, or -1 when the dialog was dismissed
 // (Escape, or its Close button when it has no commands); Enter clicks the default button.
 FocusScope {
     id: dialog
+    required property QtTheme theme
     objectName: "MessageDialog"
 
     property string title
@@ -46,7 +48,7 @@ FocusScope {
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, 520)
         height: body.implicitHeight + 48
-        color: Theme.isDark ? "#2b2b2b" : "#f2f2f2"
+        color: dialog.theme.isDark ? "#2b2b2b" : "#f2f2f2"
 
         ColumnLayout {
             id: body
@@ -60,14 +62,14 @@ FocusScope {
                 text: dialog.title
                 font.pixelSize: 20
                 wrapMode: Text.Wrap
-                color: Theme.isDark ? "#ffffff" : "#000000"
+                color: dialog.theme.isDark ? "#ffffff" : "#000000"
             }
             Text {
                 objectName: "MessageDialogContent"
                 Layout.fillWidth: true
                 text: dialog.content
                 wrapMode: Text.Wrap
-                color: Theme.isDark ? "#ffffff" : "#000000"
+                color: dialog.theme.isDark ? "#ffffff" : "#000000"
             }
             RowLayout {
                 Layout.alignment: Qt.AlignRight

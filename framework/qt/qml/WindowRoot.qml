@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Framework.Qt
 
 // The window's own layers: a bar with the back button, the content, the message dialogs and
 // the splash, each over the one before.
 Item {
     id: root
+    required property QtTheme theme
 
     property bool backButtonVisible: false
     property bool backButtonEnabled: true
@@ -12,7 +14,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.isDark ? "#000000" : "#ffffff"
+        color: root.theme.isDark ? "#000000" : "#ffffff"
     }
 
     Item {
@@ -35,7 +37,7 @@ Item {
             contentItem: Text {
                 text: backButton.text
                 font.pixelSize: 20
-                color: Theme.isDark ? "#ffffff" : "#000000"
+                color: root.theme.isDark ? "#ffffff" : "#000000"
                 opacity: backButton.enabled ? 1 : 0.4
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -2,32 +2,34 @@ import QtQuick
 
 // Reads, writes and invokes its data context the way page markup does.
 Item {
+    id: root
+    required property var dataContext
     objectName: "BindingProbe"
 
-    property var title: DataContext.Title
-    property var count: DataContext.Count
-    property var ratio: DataContext.Ratio
-    property var items: DataContext.Items
+    property var title: root.dataContext.Title
+    property var count: root.dataContext.Count
+    property var ratio: root.dataContext.Ratio
+    property var items: root.dataContext.Items
     property int canExecuteChanges: 0
 
     function write(name, value) {
-        DataContext[name] = value
+        root.dataContext[name] = value
     }
     function run(parameter) {
-        DataContext.GoCommand.execute(parameter)
+        root.dataContext.GoCommand.execute(parameter)
     }
     function runWithout() {
-        DataContext.GoCommand.execute()
+        root.dataContext.GoCommand.execute()
     }
     function canRun(parameter) {
-        return DataContext.GoCommand.canExecute(parameter)
+        return root.dataContext.GoCommand.canExecute(parameter)
     }
     function firstItemName() {
         return items[0].Name
     }
 
     Connections {
-        target: DataContext.GoCommand
+        target: root.dataContext.GoCommand
         function onCanExecuteChanged() { canExecuteChanges += 1 }
     }
 }

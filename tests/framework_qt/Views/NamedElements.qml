@@ -1,7 +1,10 @@
 import QtQuick
+import Framework.Qt
 
 // Named elements of each kind a page keeps: items, a transform, an animation, a state.
 Item {
+    id: root
+    required property QtTheme theme
     objectName: "Root"
     width: 200
     height: 100
@@ -21,12 +24,12 @@ Item {
         objectName: "Panel"
         width: 50
         height: 50
-        color: Theme.isDark ? "#000000" : "#ffffff"
+        color: root.theme.isDark ? "#000000" : "#ffffff"
         transform: Translate { objectName: "PanelTranslateY" }
 
         Text {
             objectName: "Caption"
-            text: Theme.actualTheme
+            text: root.theme.actualTheme
         }
     }
 }
