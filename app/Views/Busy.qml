@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Framework.Qt
 import Views
+import Zandrell.Style
 
 // Over the pages while the window is modal: the busy text, or the update notes when there is
 // no text.
@@ -10,6 +11,7 @@ Rectangle {
     id: root
     required property var dataContext
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(root.theme.isDark)
     objectName: "BusyRoot"
 
     property string busyText: ""
@@ -21,15 +23,7 @@ Rectangle {
     // Takes the clicks meant for what lies beneath.
     MouseArea { anchors.fill: parent; hoverEnabled: true }
 
-    StateGroup {
-        objectName: "AdaptiveVisualStateGroup"
-        states: [
-            State { objectName: "VisualStateNarrow"; when: root.width < 548 },
-            State { objectName: "VisualStateNormal"; when: root.width >= 548 && root.width < 900 },
-            State { objectName: "VisualStateNormalWide"; when: root.width >= 900 && root.width < 1200 },
-            State { objectName: "VisualStateWide"; when: root.width >= 1200 }
-        ]
-    }
+    AdaptiveStates { pageWidth: root.width }
 
     ParallelAnimation {
         objectName: "SB_StartingAnime"

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Zandrell.Controls
 import Framework.Qt
 import Views
+import Zandrell.Style
 
 // The home page: the charge, the current status, today's averages, today's graph and the
 // settings card, in panels that flow into as many columns as the width allows.
@@ -11,12 +12,10 @@ Rectangle {
     id: page
     required property var dataContext
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "MainPageRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
     readonly property int columns: width >= 1200 ? 3 : width >= 720 ? 2 : 1
     readonly property real panelWidth: (flow.width - (columns - 1) * flow.spacing) / columns
 
@@ -25,15 +24,7 @@ Rectangle {
         return converted === undefined ? "..." : converted
     }
 
-    StateGroup {
-        objectName: "AdaptiveVisualStateGroup"
-        states: [
-            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
-            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
-            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
-            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
-        ]
-    }
+    AdaptiveStates { pageWidth: page.width }
 
     // The panels come in one after the other.
     SequentialAnimation {
@@ -67,20 +58,12 @@ Rectangle {
     Item { objectName: "DesktopAdControl"; visible: page.dataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
     Item { objectName: "PhoneAdControl"; visible: page.dataContext.IsMobileAdControlVisible; width: 0; height: 0 }
 
-    component Panel: Rectangle {
-        width: page.panelWidth
+    // A panel as high as most, in one column of the flow.
+    component FlowPanel: Panel {
         height: 300
-        radius: 4
-        color: page.panelColor
     }
 
-    component Caption: Label {
-        color: page.subtleColor
-        font.pixelSize: 13
-    }
-
-    component Value: Label {
-        color: page.textColor
+    component BigValue: Value {
         font.pixelSize: 20
     }
 
@@ -102,7 +85,9 @@ Rectangle {
             width: parent.width
             spacing: 12
 
-            Panel {
+            FlowPanel {
+
+                width: page.panelWidth
                 id: radialPanel
                 objectName: "RadialBatteryGrid"
                 transform: Translate { id: radialTranslate; objectName: "RadialBatteryGridTranslateY" }
@@ -117,7 +102,7 @@ Rectangle {
                         anchors.centerIn: parent
                         radius: 100; innerRadius: 84
                         startAngle: 0; endAngle: 359.9
-                        fill: page.theme.isDark ? "#333333" : "#e6e6e6"
+                        fill: page.colors.track
                     }
                     RingSegment {
                         objectName: "ChargeRing"
@@ -136,7 +121,7 @@ Rectangle {
                             objectName: "BatteryPercentText"
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPercent)
-                            color: page.textColor
+                            color: page.colors.text
                             font.pixelSize: 40
                         }
                         Label {
@@ -153,7 +138,7 @@ Rectangle {
                     objectName: "BatteryStatusText"
                     anchors { top: ring.bottom; horizontalCenter: parent.horizontalCenter; topMargin: 12 }
                     text: page.dataContext.BatteryStatusStr === undefined ? "..." : page.dataContext.BatteryStatusStr
-                    color: page.textColor
+                    color: page.colors.text
                     font.pixelSize: 18
                 }
                 Caption {
@@ -163,7 +148,9 @@ Rectangle {
                 }
             }
 
-            Panel {
+            FlowPanel {
+
+                width: page.panelWidth
                 id: statusPanel
                 objectName: "CurrentStatusGrid"
                 transform: Translate { id: statusTranslate; objectName: "CurrentStatusGridTranslateY" }
@@ -173,17 +160,17 @@ Rectangle {
                     columns: 2
                     rowSpacing: 10
                     Caption { text: "Battery health"; Layout.fillWidth: true }
-                    Value {
+                    BigValue {
                         objectName: "BatteryHealthText"
                         text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPhyPercent)
                         color: Resources.brush(page.dataContext.BattPhyPerBrush)
                     }
                     Caption { text: "Charge rate"; Layout.fillWidth: true }
-                    Value { objectName: "ChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
+                    BigValue { objectName: "ChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
                     Caption { text: "Remaining time"; Layout.fillWidth: true }
-                    Value { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
+                    BigValue { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
                     Caption { text: "Since last charge"; Layout.fillWidth: true }
-                    Value { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
+                    BigValue { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
                     LinkButton {
                         objectName: "StatusPageButton"
                         Layout.columnSpan: 2
@@ -194,7 +181,9 @@ Rectangle {
                 }
             }
 
-            Panel {
+            FlowPanel {
+
+                width: page.panelWidth
                 id: statisticsPanel
                 objectName: "StatisticsGrid"
                 transform: Translate { id: statisticsTranslate; objectName: "StatisticsGridTranslateY" }
@@ -202,11 +191,11 @@ Rectangle {
                 ColumnLayout {
                     anchors { fill: parent; margins: 16 }
                     spacing: 8
-                    Label { text: "Today"; color: page.textColor; font.pixelSize: 18 }
+                    Label { text: "Today"; color: page.colors.text; font.pixelSize: 18 }
                     Caption { text: "Average charge rate" }
-                    Value { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
+                    BigValue { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
                     Caption { text: "Average discharge rate" }
-                    Value { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
+                    BigValue { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
                     Item { Layout.fillHeight: true }
                     LinkButton {
                         objectName: "StatisticsPageButton"
@@ -217,7 +206,9 @@ Rectangle {
                 }
             }
 
-            Panel {
+            FlowPanel {
+
+                width: page.panelWidth
                 id: graphPanel
                 objectName: "GraphGrid"
                 transform: Translate { id: graphTranslate; objectName: "GraphGridTranslateY" }
@@ -226,7 +217,7 @@ Rectangle {
                     id: graphTitle
                     anchors { top: parent.top; left: parent.left; margins: 16 }
                     text: "Today's charge"
-                    color: page.textColor
+                    color: page.colors.text
                     font.pixelSize: 18
                 }
                 Item {
@@ -254,7 +245,9 @@ Rectangle {
                 }
             }
 
-            Panel {
+            FlowPanel {
+
+                width: page.panelWidth
                 id: settingsPanel
                 objectName: "CommonSettingGrid"
                 height: page.dataContext.IsSettingCardOpen ? 300 : 64

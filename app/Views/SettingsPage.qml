@@ -3,19 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Framework.Qt
 import Views
+import Zandrell.Style
 
 // The settings categories, one card each; a click opens the category's page.
 Rectangle {
     id: page
     required property var dataContext
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "SettingsPageRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
-    readonly property color hoverColor: page.theme.isDark ? "#2b2b2b" : "#e8eef5"
 
     // The category icons' symbol font is not on this platform: each category has a glyph of
     // the common fonts instead, by its number.
@@ -35,7 +33,7 @@ Rectangle {
         objectName: "SettingsTitle"
         anchors { top: parent.top; left: parent.left; margins: 24 }
         text: "Settings"
-        color: page.textColor
+        color: page.colors.text
         font.pixelSize: 28
     }
 
@@ -59,7 +57,7 @@ Rectangle {
             width: Math.min(list.width, 720)
             height: general.implicitHeight + 32
             radius: 4
-            color: page.panelColor
+            color: page.colors.panel
             y: 8
 
             readonly property QtObject part: page.dataContext.SettingsPartViewModel
@@ -108,7 +106,7 @@ Rectangle {
 
             background: Rectangle {
                 radius: 4
-                color: card.hovered || card.down ? page.hoverColor : page.panelColor
+                color: card.hovered || card.down ? page.colors.hover : page.colors.panel
             }
             contentItem: RowLayout {
                 spacing: 16
@@ -128,20 +126,20 @@ Rectangle {
                         objectName: "SettingItemHeading"
                         Layout.fillWidth: true
                         text: modelData.HeadingName
-                        color: page.textColor
+                        color: page.colors.text
                         font.pixelSize: 17
                     }
                     Label {
                         objectName: "SettingItemContent"
                         Layout.fillWidth: true
                         text: modelData.HeadingcContent
-                        color: page.subtleColor
+                        color: page.colors.subtle
                         font.pixelSize: 13
                     }
                 }
                 Label {
                     text: "\u203a"
-                    color: page.subtleColor
+                    color: page.colors.subtle
                     font.pixelSize: 24
                 }
             }

@@ -119,9 +119,9 @@ QtElement& QtElement::Require(Controls::IFrameworkElement& element)
     return *qtElement;
 }
 
-QtTheme* QtElement::ThemeOf(const QQuickItem& item)
+QtTheme* QtElement::ThemeOf(const QObject& object)
 {
-    for (const QQmlContext* context = qmlContext(&item); context != nullptr; context = context->parentContext()) {
+    for (const QQmlContext* context = qmlContext(&object); context != nullptr; context = context->parentContext()) {
         if (auto* theme = qobject_cast<QtTheme*>(context->property(kContextTheme).value<QObject*>())) {
             return theme;
         }

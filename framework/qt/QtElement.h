@@ -89,8 +89,8 @@ public:
     // The element as one of this framework; throws std::invalid_argument for another.
     static QtElement& Require(Controls::IFrameworkElement& element);
 
-    // The theme of the element whose markup made the item; null for an item of no element.
-    static QtTheme* ThemeOf(const QQuickItem& item);
+    // The theme of the element whose markup made the object; null for an object of no element.
+    static QtTheme* ThemeOf(const QObject& object);
 
     // "ms-appx:///Views/MainPage.xaml" is qrc:/Views/MainPage.qml; a URL is taken as it is.
     static QUrl MarkupUrl(std::string_view markup);

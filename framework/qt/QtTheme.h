@@ -2,6 +2,7 @@
 
 #include "framework/controls/ApplicationTheme.h"
 #include "framework/controls/ElementTheme.h"
+#include "framework/qt/QtThemeAttached.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,7 @@ class QtTheme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("An element's theme comes with the element")
+    QML_ATTACHED(Framework::Qt::QtThemeAttached)
     Q_PROPERTY(QString requestedTheme READ RequestedThemeName NOTIFY changed)
     Q_PROPERTY(QString actualTheme READ ActualThemeName NOTIFY changed)
     Q_PROPERTY(bool isDark READ IsDark NOTIFY changed)
@@ -38,6 +40,8 @@ public:
     bool IsDark() const { return Actual() == Controls::ApplicationTheme::Dark; }
 
     static Controls::ElementTheme ToElementTheme(Controls::ApplicationTheme theme);
+
+    static QtThemeAttached* qmlAttachedProperties(QObject* object) { return new QtThemeAttached(object); }
 
 signals:
     void changed();

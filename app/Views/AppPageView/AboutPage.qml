@@ -3,42 +3,33 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Framework.Qt
 import Views
+import Zandrell.Style
 
 // What is installed: the package's logo, name, publisher and version, and its web link.
 Rectangle {
     id: page
     required property var dataContext
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "AboutPageRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
     readonly property var about: page.dataContext.AboutPartViewModel
 
-    StateGroup {
-        objectName: "AdaptiveVisualStateGroup"
-        states: [
-            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
-            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
-            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
-            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
-        ]
-    }
+    AdaptiveStates { pageWidth: page.width }
 
     ColumnLayout {
         anchors { top: parent.top; left: parent.left; margins: 24 }
         width: Math.min(parent.width - 48, 560)
         spacing: 16
 
-        Label { text: "About"; color: page.textColor; font.pixelSize: 28 }
+        Label { text: "About"; color: page.colors.text; font.pixelSize: 28 }
 
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: content.implicitHeight + 32
             radius: 4
-            color: page.panelColor
+            color: page.colors.panel
 
             RowLayout {
                 id: content
@@ -63,19 +54,19 @@ Rectangle {
                     Label {
                         objectName: "DisplayNameText"
                         text: page.about.DisplayName
-                        color: page.textColor
+                        color: page.colors.text
                         font.pixelSize: 22
                     }
                     Label {
                         objectName: "PublisherText"
                         text: page.about.Publisher
-                        color: page.subtleColor
+                        color: page.colors.subtle
                         font.pixelSize: 14
                     }
                     Label {
                         objectName: "VersionText"
                         text: "Version " + page.about.Version
-                        color: page.subtleColor
+                        color: page.colors.subtle
                         font.pixelSize: 14
                     }
                     Button {

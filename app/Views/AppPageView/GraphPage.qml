@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Zandrell.Controls
 import Framework.Qt
 import Views
+import Zandrell.Style
 
 // The charge level over today, the last two or the last three calendar days, and over any one
 // day picked from the samples held.
@@ -11,28 +12,17 @@ Rectangle {
     id: page
     required property var dataContext
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "GraphPageRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
-    readonly property color gridLineColor: page.theme.isDark ? "#2c2c2c" : "#e6e6e6"
 
     function dateText(intDate) {
         const converted = Resources.convert("IntDateToStringDateConvertor", intDate)
         return converted === undefined ? "" : converted
     }
 
-    StateGroup {
-        objectName: "AdaptiveVisualStateGroup"
-        states: [
-            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
-            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
-            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
-            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
-        ]
-    }
+    AdaptiveStates { pageWidth: page.width }
 
     // No advertising on this platform: the banners' places stay empty.
     Item { objectName: "DesktopAdControl"; visible: page.dataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
@@ -64,7 +54,7 @@ Rectangle {
                 width: parent.width
                 height: 1
                 y: Math.round(index * (parent.height - 1) / 4)
-                color: page.gridLineColor
+                color: page.colors.gridLine
             }
         }
     }
@@ -89,7 +79,7 @@ Rectangle {
             Layout.fillHeight: true
             Layout.preferredHeight: 3
             radius: 4
-            color: page.panelColor
+            color: page.colors.panel
 
             ColumnLayout {
                 anchors { fill: parent; margins: 16 }
@@ -98,7 +88,7 @@ Rectangle {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 8
-                    Label { text: "Charge over time"; color: page.textColor; font.pixelSize: 18; Layout.fillWidth: true }
+                    Label { text: "Charge over time"; color: page.colors.text; font.pixelSize: 18; Layout.fillWidth: true }
                     PeriodButton {
                         objectName: "TodayButton"
                         text: "Today"
@@ -142,7 +132,7 @@ Rectangle {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: modelData ? modelData.time : ""
-                                color: page.textColor
+                                color: page.colors.text
                                 font.pixelSize: 13
                             }
                             Label {
@@ -150,7 +140,7 @@ Rectangle {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: modelData ? modelData.date : ""
-                                color: page.subtleColor
+                                color: page.colors.subtle
                                 font.pixelSize: 12
                             }
                         }
@@ -179,7 +169,7 @@ Rectangle {
             Layout.fillHeight: true
             Layout.preferredHeight: 2
             radius: 4
-            color: page.panelColor
+            color: page.colors.panel
 
             ColumnLayout {
                 anchors { fill: parent; margins: 16 }
@@ -187,7 +177,7 @@ Rectangle {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    Label { text: "One day"; color: page.textColor; font.pixelSize: 18; Layout.fillWidth: true }
+                    Label { text: "One day"; color: page.colors.text; font.pixelSize: 18; Layout.fillWidth: true }
                     ComboBox {
                         id: dates
                         objectName: "DateList"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Framework.Qt
 import Views
+import Zandrell.Style
 
 // How the battery spent the chosen period: time on the charger, discharging and idle, how often
 // it was plugged in and how fast it charged and discharged on average.
@@ -10,13 +11,10 @@ Rectangle {
     id: page
     required property var dataContext
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "StatisticsPageRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
-    readonly property color trackColor: page.theme.isDark ? "#333333" : "#e6e6e6"
     readonly property bool wide: width >= 900
 
     function text(converter, value) {
@@ -24,43 +22,27 @@ Rectangle {
         return converted === undefined ? "..." : converted
     }
 
-    StateGroup {
-        objectName: "AdaptiveVisualStateGroup"
-        states: [
-            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
-            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
-            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
-            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
-        ]
-    }
+    AdaptiveStates { pageWidth: page.width }
 
     // No advertising on this platform: the banners' places stay empty.
     Item { objectName: "DesktopAdControl"; visible: page.dataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
     Item { objectName: "PhoneAdControl"; visible: page.dataContext.IsMobileAdControlVisible; width: 0; height: 0 }
 
-    component Panel: Rectangle {
+    component GridPanel: Panel {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop
-        radius: 4
-        color: page.panelColor
     }
 
-    component Caption: Label {
-        color: page.subtleColor
-        font.pixelSize: 13
+    component RowCaption: Caption {
         Layout.fillWidth: true
     }
 
-    component Value: Label {
-        color: page.textColor
-        font.pixelSize: 18
+    component RowValue: Value {
         Layout.alignment: Qt.AlignRight
     }
 
-    component Heading: Label {
-        color: page.textColor
-        font.pixelSize: 18
+    component GridHeading: Heading {
         Layout.columnSpan: 3
     }
 
@@ -93,20 +75,20 @@ Rectangle {
         spacing: 4
         RowLayout {
             Layout.fillWidth: true
-            Caption { id: shareCaption }
-            Label { id: shareTime; objectName: share.objectName + "Time"; color: page.subtleColor; font.pixelSize: 13 }
-            Label { id: sharePercent; objectName: share.objectName + "Percent"; color: page.textColor; font.pixelSize: 18; Layout.preferredWidth: 56; horizontalAlignment: Text.AlignRight }
+            RowCaption { id: shareCaption }
+            Caption { id: shareTime; objectName: share.objectName + "Time" }
+            Value { id: sharePercent; objectName: share.objectName + "Percent"; Layout.preferredWidth: 56; horizontalAlignment: Text.AlignRight }
         }
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 6
             radius: 3
-            color: page.trackColor
+            color: Style.of(QtTheme.isDark).track
             Rectangle {
-                width: parent.width * Math.max(0, Math.min(fraction, 1))
+                width: parent.width * Math.max(0, Math.min(share.fraction, 1))
                 height: parent.height
                 radius: parent.radius
-                color: barColor
+                color: share.barColor
             }
         }
     }
@@ -125,7 +107,7 @@ Rectangle {
             columnSpacing: 12
             rowSpacing: 12
 
-            Panel {
+            GridPanel {
                 objectName: "Grid1"
                 Layout.columnSpan: page.wide ? 2 : 1
                 implicitHeight: periods.implicitHeight + 24
@@ -158,7 +140,7 @@ Rectangle {
                 }
             }
 
-            Panel {
+            GridPanel {
                 objectName: "Grid2"
                 Layout.rowSpan: page.wide ? 2 : 1
                 implicitHeight: shares.implicitHeight + 32
@@ -167,7 +149,7 @@ Rectangle {
                     id: shares
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                     spacing: 14
-                    Label { text: "Time spent"; color: page.textColor; font.pixelSize: 18 }
+                    Label { text: "Time spent"; color: page.colors.text; font.pixelSize: 18 }
                     Share {
                         objectName: "ChargingShare"
                         caption: "Charging"
@@ -195,7 +177,7 @@ Rectangle {
                 }
             }
 
-            Panel {
+            GridPanel {
                 objectName: "Grid3"
                 implicitHeight: rates.implicitHeight + 32
 
@@ -204,15 +186,15 @@ Rectangle {
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                     columns: 2
                     rowSpacing: 8
-                    Heading { text: "Average rates per hour"; Layout.columnSpan: 2 }
-                    Caption { text: "Charge" }
-                    Value { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
-                    Caption { text: "Discharge" }
-                    Value { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
+                    GridHeading { text: "Average rates per hour"; Layout.columnSpan: 2 }
+                    RowCaption { text: "Charge" }
+                    RowValue { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
+                    RowCaption { text: "Discharge" }
+                    RowValue { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
                 }
             }
 
-            Panel {
+            GridPanel {
                 objectName: "Grid4"
                 implicitHeight: plugs.implicitHeight + 32
 
@@ -220,8 +202,8 @@ Rectangle {
                     id: plugs
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                     columns: 2
-                    Caption { text: "Times plugged in" }
-                    Value {
+                    RowCaption { text: "Times plugged in" }
+                    RowValue {
                         objectName: "TotalPluggedInCountText"
                         text: page.dataContext.TotalPluggedInCount === undefined ? "..." : page.dataContext.TotalPluggedInCount
                         font.pixelSize: 28

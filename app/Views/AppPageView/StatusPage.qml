@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Zandrell.Controls
 import Framework.Qt
 import Views
+import Zandrell.Style
 
 // The battery report as it is: the charge and status beside the health, the rates, the
 // estimates and the capacities.
@@ -11,12 +12,10 @@ Rectangle {
     id: page
     required property var dataContext
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "StatusPageRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
     readonly property bool wide: width >= 900
 
     function text(converter, value) {
@@ -27,35 +26,21 @@ Rectangle {
         return (value === undefined ? 0 : value).toLocaleString(Qt.locale(), "f", 0) + " " + unit
     }
 
-    StateGroup {
-        objectName: "AdaptiveVisualStateGroup"
-        states: [
-            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
-            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
-            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
-            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
-        ]
-    }
+    AdaptiveStates { pageWidth: page.width }
 
     // No advertising on this platform: the banners' places stay empty.
     Item { objectName: "DesktopAdControl"; visible: page.dataContext.IsDesktopAdControlVisible; width: 0; height: 0 }
     Item { objectName: "PhoneAdControl"; visible: page.dataContext.IsMobileAdControlVisible; width: 0; height: 0 }
 
-    component Caption: Label {
-        color: page.subtleColor
-        font.pixelSize: 13
+    component RowCaption: Caption {
         Layout.fillWidth: true
     }
 
-    component Value: Label {
-        color: page.textColor
-        font.pixelSize: 18
+    component RowValue: Value {
         Layout.alignment: Qt.AlignRight
     }
 
-    component Heading: Label {
-        color: page.textColor
-        font.pixelSize: 18
+    component GroupHeading: Heading {
         Layout.columnSpan: 2
         Layout.topMargin: 6
     }
@@ -81,7 +66,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 implicitHeight: statusColumn.implicitHeight + 32
                 radius: 4
-                color: page.panelColor
+                color: page.colors.panel
                 transform: Translate { objectName: "CurrentStatusGridTranslateY" }
 
                 ColumnLayout {
@@ -97,7 +82,7 @@ Rectangle {
                             anchors.centerIn: parent
                             radius: 100; innerRadius: 84
                             startAngle: 0; endAngle: 359.9
-                            fill: page.theme.isDark ? "#333333" : "#e6e6e6"
+                            fill: page.colors.track
                         }
                         RingSegment {
                             objectName: "ChargeRing"
@@ -116,14 +101,14 @@ Rectangle {
                                 objectName: "BatteryPercentText"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPercent)
-                                color: page.textColor
+                                color: page.colors.text
                                 font.pixelSize: 40
                             }
                             Label {
                                 objectName: "BatteryStatusText"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: page.dataContext.BatteryStatusStr === undefined ? "..." : page.dataContext.BatteryStatusStr
-                                color: page.subtleColor
+                                color: page.colors.subtle
                                 font.pixelSize: 16
                             }
                         }
@@ -134,8 +119,8 @@ Rectangle {
                         columns: 2
                         rowSpacing: 8
 
-                        Caption { text: "Battery health" }
-                        Value {
+                        RowCaption { text: "Battery health" }
+                        RowValue {
                             objectName: "BatteryHealthText"
                             text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPhyPercent)
                             color: Resources.brush(page.dataContext.BattPhyPerBrush)
@@ -146,7 +131,7 @@ Rectangle {
                             Layout.fillWidth: true
                             implicitHeight: 6
                             radius: 3
-                            color: page.theme.isDark ? "#333333" : "#e6e6e6"
+                            color: page.colors.track
                             Rectangle {
                                 width: parent.width * Math.max(0, Math.min(page.dataContext.BatteryPhyPercent, 100)) / 100
                                 height: parent.height
@@ -154,11 +139,11 @@ Rectangle {
                                 color: Resources.brush(page.dataContext.BattPhyPerBrush)
                             }
                         }
-                        Caption { text: "Last updated" }
+                        RowCaption { text: "Last updated" }
                         Label {
                             objectName: "CurrentDateTimeText"
                             text: page.text("DateTimeToStringConvertor", page.dataContext.CurrentDateTime)
-                            color: page.subtleColor
+                            color: page.colors.subtle
                             font.pixelSize: 13
                             Layout.alignment: Qt.AlignRight
                         }
@@ -173,7 +158,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 implicitHeight: details.implicitHeight + 32
                 radius: 4
-                color: page.panelColor
+                color: page.colors.panel
 
                 GridLayout {
                     id: details
@@ -181,25 +166,25 @@ Rectangle {
                     columns: 2
                     rowSpacing: 8
 
-                    Heading { text: "Rate and time" }
-                    Caption { text: "Rate per hour" }
-                    Value { objectName: "ChargeRatePercentText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
-                    Caption { text: "Remaining time" }
-                    Value { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
-                    Caption { text: "Remaining at the charge rate" }
-                    Value { objectName: "CRRemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.CR_RemainingTimeInMinutes) }
-                    Caption { text: "Since last charge" }
-                    Value { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
+                    GroupHeading { text: "Rate and time" }
+                    RowCaption { text: "Rate per hour" }
+                    RowValue { objectName: "ChargeRatePercentText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
+                    RowCaption { text: "Remaining time" }
+                    RowValue { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
+                    RowCaption { text: "Remaining at the charge rate" }
+                    RowValue { objectName: "CRRemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.CR_RemainingTimeInMinutes) }
+                    RowCaption { text: "Since last charge" }
+                    RowValue { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
 
-                    Heading { text: "Capacity" }
-                    Caption { text: "Design capacity" }
-                    Value { objectName: "DesignCapacityText"; text: page.milli(page.dataContext.DesignCapacityInMilliwattHours, "mWh") }
-                    Caption { text: "Full charge capacity" }
-                    Value { objectName: "FullChargeCapacityText"; text: page.milli(page.dataContext.FullChargeCapacityInMilliwattHours, "mWh") }
-                    Caption { text: "Remaining capacity" }
-                    Value { objectName: "RemainingCapacityText"; text: page.milli(page.dataContext.RemainingCapacityInMilliwattHours, "mWh") }
-                    Caption { text: "Charge rate" }
-                    Value { objectName: "ChargeRateText"; text: page.milli(page.dataContext.ChargeRateInMilliwatts, "mW") }
+                    GroupHeading { text: "Capacity" }
+                    RowCaption { text: "Design capacity" }
+                    RowValue { objectName: "DesignCapacityText"; text: page.milli(page.dataContext.DesignCapacityInMilliwattHours, "mWh") }
+                    RowCaption { text: "Full charge capacity" }
+                    RowValue { objectName: "FullChargeCapacityText"; text: page.milli(page.dataContext.FullChargeCapacityInMilliwattHours, "mWh") }
+                    RowCaption { text: "Remaining capacity" }
+                    RowValue { objectName: "RemainingCapacityText"; text: page.milli(page.dataContext.RemainingCapacityInMilliwattHours, "mWh") }
+                    RowCaption { text: "Charge rate" }
+                    RowValue { objectName: "ChargeRateText"; text: page.milli(page.dataContext.ChargeRateInMilliwatts, "mW") }
                 }
             }
         }

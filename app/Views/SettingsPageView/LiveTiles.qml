@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Framework.Qt
 import Views
+import Zandrell.Style
 
 // The live-tile style: the percentage alone or with a face, each plain or in the colour of the
 // charge level. The page's code checks the stored style's button on arrival and stores the
@@ -10,22 +11,12 @@ import Views
 Rectangle {
     id: page
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "LiveTilesRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
 
-    StateGroup {
-        objectName: "AdaptiveVisualStateGroup"
-        states: [
-            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
-            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
-            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
-            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
-        ]
-    }
+    AdaptiveStates { pageWidth: page.width }
 
     // One choice among the four, across both groups.
     ButtonGroup { id: styles }
@@ -35,9 +26,9 @@ Rectangle {
         property int tag: 0
         ButtonGroup.group: styles
         font.pixelSize: 15
-        palette.windowText: page.textColor
-        palette.text: page.textColor
-        palette.base: page.theme.isDark ? "#2b2b2b" : "#ffffff"
+        palette.windowText: page.colors.text
+        palette.text: page.colors.text
+        palette.base: page.colors.field
     }
 
     // How a tile of the style looks.
@@ -72,7 +63,7 @@ Rectangle {
         Layout.fillWidth: true
         implicitHeight: 150
         radius: 4
-        color: page.panelColor
+        color: page.colors.panel
 
         RowLayout {
             anchors { fill: parent; margins: 16 }
@@ -82,7 +73,7 @@ Rectangle {
             ColumnLayout {
                 id: choices
                 Layout.fillWidth: true
-                Label { text: card.title; color: page.textColor; font.pixelSize: 18 }
+                Label { text: card.title; color: page.colors.text; font.pixelSize: 18 }
             }
         }
     }
@@ -92,8 +83,8 @@ Rectangle {
         width: Math.min(parent.width - 48, 640)
         spacing: 16
 
-        Label { text: "Live Tiles"; color: page.textColor; font.pixelSize: 28 }
-        Label { text: "Live Tile Management"; color: page.subtleColor; font.pixelSize: 14 }
+        Label { text: "Live Tiles"; color: page.colors.text; font.pixelSize: 28 }
+        Label { text: "Live Tile Management"; color: page.colors.subtle; font.pixelSize: 14 }
 
         StyleCard {
             objectName: "basicGrid"

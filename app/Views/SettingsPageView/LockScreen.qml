@@ -2,42 +2,33 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Framework.Qt
+import Zandrell.Style
 
 // The badge switch, and the way to the desktop's own lock-screen settings.
 Rectangle {
     id: page
     required property var dataContext
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "LockScreenRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
 
-    StateGroup {
-        objectName: "AdaptiveVisualStateGroup"
-        states: [
-            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
-            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
-            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
-            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
-        ]
-    }
+    AdaptiveStates { pageWidth: page.width }
 
     ColumnLayout {
         anchors { top: parent.top; left: parent.left; margins: 24 }
         width: Math.min(parent.width - 48, 560)
         spacing: 16
 
-        Label { text: "Lock Screen"; color: page.textColor; font.pixelSize: 28 }
-        Label { text: "Lock Screen Management"; color: page.subtleColor; font.pixelSize: 14 }
+        Label { text: "Lock Screen"; color: page.colors.text; font.pixelSize: 28 }
+        Label { text: "Lock Screen Management"; color: page.colors.subtle; font.pixelSize: 14 }
 
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: content.implicitHeight + 32
             radius: 4
-            color: page.panelColor
+            color: page.colors.panel
 
             ColumnLayout {
                 id: content
@@ -55,7 +46,7 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter
                         text: "Show the charge on the badge"
-                        color: page.textColor
+                        color: page.colors.text
                         font.pixelSize: 15
                         wrapMode: Text.WordWrap
                     }
@@ -63,7 +54,7 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     text: "Which applications show their status on the lock screen is chosen in the desktop's settings."
-                    color: page.subtleColor
+                    color: page.colors.subtle
                     font.pixelSize: 13
                     wrapMode: Text.WordWrap
                 }

@@ -2,18 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Framework.Qt
+import Zandrell.Style
 
 // The application's theme. The page's code checks the stored theme's button on arrival and
 // stores the theme whose button the user checks.
 Rectangle {
     id: page
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "LookAndFeelRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
 
     StateGroup {
         objectName: "AdaptiveVisualStateGroup"
@@ -28,9 +27,9 @@ Rectangle {
         // Read by the page's code: 1 Dark, 2 Light.
         property int tag: 0
         font.pixelSize: 15
-        palette.windowText: page.textColor
-        palette.text: page.textColor
-        palette.base: page.theme.isDark ? "#2b2b2b" : "#ffffff"
+        palette.windowText: page.colors.text
+        palette.text: page.colors.text
+        palette.base: page.colors.field
     }
 
     ColumnLayout {
@@ -38,23 +37,23 @@ Rectangle {
         width: Math.min(parent.width - 48, 560)
         spacing: 16
 
-        Label { text: "Look And Feel"; color: page.textColor; font.pixelSize: 28 }
+        Label { text: "Look And Feel"; color: page.colors.text; font.pixelSize: 28 }
 
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: content.implicitHeight + 32
             radius: 4
-            color: page.panelColor
+            color: page.colors.panel
 
             ColumnLayout {
                 id: content
                 anchors { fill: parent; margins: 16 }
                 spacing: 8
-                Label { text: "Theme"; color: page.textColor; font.pixelSize: 18 }
+                Label { text: "Theme"; color: page.colors.text; font.pixelSize: 18 }
                 Label {
                     Layout.fillWidth: true
                     text: "Choose how the application looks."
-                    color: page.subtleColor
+                    color: page.colors.subtle
                     font.pixelSize: 13
                     wrapMode: Text.WordWrap
                 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Framework.Qt
+import Zandrell.Style
 
 // The alerts that the background runs raise: each rule's switch, and its value where it has
 // one. Every change is stored at once, for the next run to read.
@@ -9,23 +10,13 @@ Rectangle {
     id: page
     required property var dataContext
     required property QtTheme theme
+    readonly property ThemeColors colors: Style.of(page.theme.isDark)
     objectName: "NotificationsRoot"
-    color: page.theme.isDark ? "#000000" : "#f2f2f2"
+    color: page.colors.background
 
-    readonly property color textColor: page.theme.isDark ? "#ffffff" : "#1b1b1b"
-    readonly property color subtleColor: page.theme.isDark ? "#a0a0a0" : "#5c5c5c"
-    readonly property color panelColor: page.theme.isDark ? "#1c1c1c" : "#ffffff"
     readonly property var alerts: page.dataContext.NotificationsPartViewModel
 
-    StateGroup {
-        objectName: "AdaptiveVisualStateGroup"
-        states: [
-            State { objectName: "VisualStateNarrow"; when: page.width < 548 },
-            State { objectName: "VisualStateNormal"; when: page.width >= 548 && page.width < 900 },
-            State { objectName: "VisualStateNormalWide"; when: page.width >= 900 && page.width < 1200 },
-            State { objectName: "VisualStateWide"; when: page.width >= 1200 }
-        ]
-    }
+    AdaptiveStates { pageWidth: page.width }
 
     // One rule: its switch, what it means, and its value when it has one.
     component Rule: Rectangle {
@@ -39,7 +30,7 @@ Rectangle {
         Layout.fillWidth: true
         implicitHeight: 64
         radius: 4
-        color: page.panelColor
+        color: page.colors.panel
 
         RowLayout {
             anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
@@ -52,7 +43,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: rule.title
-                color: page.textColor
+                color: page.colors.text
                 font.pixelSize: 15
                 elide: Text.ElideRight
             }
@@ -70,7 +61,7 @@ Rectangle {
                 Layout.preferredWidth: 64
                 visible: rule.valueKey !== ""
                 text: rule.unit
-                color: page.subtleColor
+                color: page.colors.subtle
                 font.pixelSize: 13
             }
         }
@@ -88,7 +79,7 @@ Rectangle {
             width: Math.min(page.width - 48, 720)
             spacing: 8
 
-            Label { text: "Alerts / Notifications"; color: page.textColor; font.pixelSize: 28 }
+            Label { text: "Alerts / Notifications"; color: page.colors.text; font.pixelSize: 28 }
             Item { implicitHeight: 8 }
 
             Rule { key: "IsBattFullSet"; title: "Fully charged" }
