@@ -14,11 +14,6 @@ Rectangle {
     objectName: "SettingsPageRoot"
     color: page.colors.background
 
-
-    // The category icons' symbol font is not on this platform: each category has a glyph of
-    // the common fonts instead, by its number.
-    readonly property var glyphs: ["\u25d1", "\u26a0", "\u25a6", "\u25a3"]
-
     StateGroup {
         objectName: "AdaptiveVisualStateGroup"
         states: [
@@ -37,110 +32,121 @@ Rectangle {
         font.pixelSize: 28
     }
 
-    ListView {
+    // The categories, and below them what they do not hold: the shell's back button, and a
+    // look at the busy overlay with a text of one's own.
+    Flickable {
         id: list
         objectName: "SettingItemsList"
         anchors { top: title.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         anchors { topMargin: 16; leftMargin: 24; rightMargin: 24 }
-        spacing: 8
+        contentHeight: items.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         signal itemClicked(var item)
 
-        model: page.dataContext.SettingsPartViewModel.SettingItems
+        readonly property int count: categories.count
 
-        // What the categories do not hold: the shell's back button, and a look at the busy
-        // overlay with a text of one's own.
-        footer: Rectangle {
-            objectName: "GeneralSettings"
-            width: Math.min(list.width, 720)
-            height: general.implicitHeight + 32
-            radius: 4
-            color: page.colors.panel
-            y: 8
+        readonly property var part: page.dataContext.SettingsPartViewModel
 
-            readonly property QtObject part: page.dataContext.SettingsPartViewModel
+        Column {
+            id: items
+            width: parent.width
+            spacing: 8
 
-            ColumnLayout {
-                id: general
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-                spacing: 12
+            Repeater {
+                id: categories
+                model: page.dataContext.SettingsPartViewModel.SettingItems
+                onItemAdded: (index, item) => item.clicked.connect(() => list.itemClicked(item.modelData))
 
-                Switch {
-                    objectName: "UseShellBackButtonSwitch"
-                    text: "Show a back button above the pages"
-                    checked: parent.parent.part.UseShellBackButton
-                    onToggled: parent.parent.part.UseShellBackButton = checked
-                }
-                RowLayout {
-                    spacing: 12
-                    TextField {
-                        objectName: "BusyTextField"
-                        Layout.fillWidth: true
-                        text: general.parent.part.BusyText
-                        onTextEdited: general.parent.part.BusyText = text
+                ItemDelegate {
+                    id: card
+                    required property var modelData
+                    required property int index
+                    // The category icons' symbol font is not on this platform: each category
+                    // has a glyph of the common fonts instead, by its number.
+                    readonly property var glyphs: ["\u25d1", "\u26a0", "\u25a6", "\u25a3"]
+                    objectName: "SettingItem" + card.index
+                    // The column that holds the cards.
+                    width: Math.min(parent ? parent.width : 0, 720)
+                    height: 72
+
+                    background: Rectangle {
+                        radius: 4
+                        color: card.hovered || card.down ? Style.of(QtTheme.isDark).hover : Style.of(QtTheme.isDark).panel
                     }
-                    Button {
-                        id: showBusy
-                        objectName: "ShowBusyButton"
-                        text: "Show busy overlay"
-                        readonly property QtObject command: general.parent.part.ShowBusyCommand
-                        enabled: command.canExecute(null)
-                        onClicked: command.execute(null)
-                        Connections {
-                            target: showBusy.command
-                            function onCanExecuteChanged() { showBusy.enabled = showBusy.command.canExecute(null) }
+                    contentItem: RowLayout {
+                        spacing: 16
+                        Label {
+                            objectName: "SettingItemIcon"
+                            Layout.preferredWidth: 40
+                            horizontalAlignment: Text.AlignHCenter
+                            text: card.glyphs[card.modelData.SettingsName] !== undefined ? card.glyphs[card.modelData.SettingsName]
+                                                                                        : card.modelData.IconText
+                            color: Resources.brush("Acent_Brush")
+                            font.pixelSize: 26
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                objectName: "SettingItemHeading"
+                                Layout.fillWidth: true
+                                text: card.modelData.HeadingName
+                                color: Style.of(QtTheme.isDark).text
+                                font.pixelSize: 17
+                            }
+                            Caption {
+                                objectName: "SettingItemContent"
+                                Layout.fillWidth: true
+                                text: card.modelData.HeadingcContent
+                            }
+                        }
+                        Caption {
+                            text: "\u203a"
+                            font.pixelSize: 24
                         }
                     }
                 }
             }
-        }
 
-        delegate: ItemDelegate {
-            id: card
-            objectName: "SettingItem" + index
-            width: Math.min(list.width, 720)
-            height: 72
-            onClicked: list.itemClicked(modelData)
+            Panel {
+                objectName: "GeneralSettings"
+                width: Math.min(items.width, 720)
+                height: general.implicitHeight + 32
 
-            background: Rectangle {
-                radius: 4
-                color: card.hovered || card.down ? page.colors.hover : page.colors.panel
-            }
-            contentItem: RowLayout {
-                spacing: 16
-                Label {
-                    objectName: "SettingItemIcon"
-                    Layout.preferredWidth: 40
-                    horizontalAlignment: Text.AlignHCenter
-                    text: page.glyphs[modelData.SettingsName] !== undefined ? page.glyphs[modelData.SettingsName]
-                                                                            : modelData.IconText
-                    color: Resources.brush("Acent_Brush")
-                    font.pixelSize: 26
-                }
                 ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Label {
-                        objectName: "SettingItemHeading"
-                        Layout.fillWidth: true
-                        text: modelData.HeadingName
-                        color: page.colors.text
-                        font.pixelSize: 17
+                    id: general
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                    spacing: 12
+
+                    Switch {
+                        objectName: "UseShellBackButtonSwitch"
+                        text: "Show a back button above the pages"
+                        checked: list.part.UseShellBackButton
+                        onToggled: list.part.UseShellBackButton = checked
                     }
-                    Label {
-                        objectName: "SettingItemContent"
-                        Layout.fillWidth: true
-                        text: modelData.HeadingcContent
-                        color: page.colors.subtle
-                        font.pixelSize: 13
+                    RowLayout {
+                        spacing: 12
+                        TextField {
+                            objectName: "BusyTextField"
+                            Layout.fillWidth: true
+                            text: list.part.BusyText
+                            onTextEdited: list.part.BusyText = text
+                        }
+                        Button {
+                            id: showBusy
+                            objectName: "ShowBusyButton"
+                            text: "Show busy overlay"
+                            readonly property QtCommandAdapter command: list.part.ShowBusyCommand
+                            enabled: showBusy.command.canExecute(null)
+                            onClicked: showBusy.command.execute(null)
+                            Connections {
+                                target: showBusy.command
+                                function onCanExecuteChanged() { showBusy.enabled = showBusy.command.canExecute(null) }
+                            }
+                        }
                     }
-                }
-                Label {
-                    text: "\u203a"
-                    color: page.colors.subtle
-                    font.pixelSize: 24
                 }
             }
         }

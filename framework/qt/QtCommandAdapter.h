@@ -6,14 +6,17 @@
 
 #include <QObject>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace Framework::Qt {
 
 // A view model's command as QML calls it: cmd.execute(parameter), cmd.canExecute(parameter),
 // and the signal canExecuteChanged, which arrives on the GUI thread wherever the command
 // raised it. The command outlives the adapter, or the adapter is detached first.
-class QtCommandAdapter final : public QObject {
+class QtCommandAdapter : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A command comes from its view model")
 
 public:
     QtCommandAdapter(Commands::ICommand& command, QObject* parent);

@@ -50,11 +50,12 @@ Rectangle {
         Repeater {
             model: 5
             Rectangle {
+                id: line
                 required property int index
                 width: parent.width
                 height: 1
-                y: Math.round(index * (parent.height - 1) / 4)
-                color: page.colors.gridLine
+                y: Math.round(line.index * (parent.height - 1) / 4)
+                color: Style.of(QtTheme.isDark).gridLine
             }
         }
     }
@@ -124,23 +125,23 @@ Rectangle {
                                 page.dataContext.GraphTimeDateItem3, page.dataContext.GraphTimeDateItem4,
                                 page.dataContext.GraphTimeDateItem5, page.dataContext.GraphTimeDateItem6]
                         Column {
+                            id: label
                             required property var modelData
                             required property int index
                             width: parent.width / 6
                             Label {
-                                objectName: "AxisTime" + (index + 1)
+                                objectName: "AxisTime" + (label.index + 1)
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
-                                text: modelData ? modelData.time : ""
-                                color: page.colors.text
+                                text: label.modelData ? label.modelData.time : ""
+                                color: Style.of(QtTheme.isDark).text
                                 font.pixelSize: 13
                             }
-                            Label {
-                                objectName: "AxisDate" + (index + 1)
+                            Caption {
+                                objectName: "AxisDate" + (label.index + 1)
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
-                                text: modelData ? modelData.date : ""
-                                color: page.colors.subtle
+                                text: label.modelData ? label.modelData.date : ""
                                 font.pixelSize: 12
                             }
                         }
@@ -197,9 +198,13 @@ Rectangle {
                         }
                         displayText: currentIndex < 0 ? "" : page.dateText(model[currentIndex].intDate)
                         delegate: ItemDelegate {
+                            id: entry
                             required property var modelData
-                            width: dates.width
-                            text: page.dateText(modelData.intDate)
+                            width: ListView.view ? ListView.view.width : 0
+                            text: {
+                                const converted = Resources.convert("IntDateToStringDateConvertor", entry.modelData.intDate)
+                                return converted === undefined ? "" : converted
+                            }
                         }
                         onActivated: index => { page.dataContext.SelectedDate = model[index] }
 

@@ -18,31 +18,23 @@ Rectangle {
 
     AdaptiveStates { pageWidth: page.width }
 
-    // One choice among the four, across both groups.
+    // One choice among the four, across both groups; the page's code reads the tags: 1 basic,
+    // 2 basic with colour, 3 smiley, 4 smiley with colour.
     ButtonGroup { id: styles }
-
-    component StyleRadio: RadioButton {
-        // Read by the page's code: 1 basic, 2 basic with colour, 3 smiley, 4 smiley with colour.
-        property int tag: 0
-        ButtonGroup.group: styles
-        font.pixelSize: 15
-        palette.windowText: page.colors.text
-        palette.text: page.colors.text
-        palette.base: page.colors.field
-    }
 
     // How a tile of the style looks.
     component TilePreview: Rectangle {
+        id: preview
         property bool coloured: false
         property string face: ""
         width: 96; height: 96
-        color: coloured ? Resources.brush("BrushBatteryLevel2") : Resources.brush("Acent_Brush")
+        color: preview.coloured ? Resources.brush("BrushBatteryLevel2") : Resources.brush("Acent_Brush")
         Column {
             anchors.centerIn: parent
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: text !== ""
-                text: face
+                text: preview.face
                 color: "#ffffff"
                 font.pixelSize: 30
             }
@@ -55,15 +47,13 @@ Rectangle {
         }
     }
 
-    component StyleCard: Rectangle {
+    component StyleCard: Panel {
         id: card
         default property alias content: choices.data
         property string title
         property string face: ""
         Layout.fillWidth: true
         implicitHeight: 150
-        radius: 4
-        color: page.colors.panel
 
         RowLayout {
             anchors { fill: parent; margins: 16 }
@@ -73,7 +63,7 @@ Rectangle {
             ColumnLayout {
                 id: choices
                 Layout.fillWidth: true
-                Label { text: card.title; color: page.colors.text; font.pixelSize: 18 }
+                Heading { text: card.title }
             }
         }
     }
@@ -89,15 +79,15 @@ Rectangle {
         StyleCard {
             objectName: "basicGrid"
             title: "Percentage"
-            StyleRadio { objectName: "RadioBasic"; tag: 1; text: "Plain" }
-            StyleRadio { objectName: "RadioBasicColor"; tag: 2; text: "In the charge level's colour" }
+            ChoiceRadio { objectName: "RadioBasic"; tag: 1; ButtonGroup.group: styles; text: "Plain" }
+            ChoiceRadio { objectName: "RadioBasicColor"; tag: 2; ButtonGroup.group: styles; text: "In the charge level's colour" }
         }
         StyleCard {
             objectName: "smilyGrid"
             title: "Percentage with a face"
             face: "\u263a"
-            StyleRadio { objectName: "RadioSmily"; tag: 3; text: "Plain" }
-            StyleRadio { objectName: "RadioSmilyColor"; tag: 4; text: "In the charge level's colour" }
+            ChoiceRadio { objectName: "RadioSmily"; tag: 3; ButtonGroup.group: styles; text: "Plain" }
+            ChoiceRadio { objectName: "RadioSmilyColor"; tag: 4; ButtonGroup.group: styles; text: "In the charge level's colour" }
         }
     }
 }

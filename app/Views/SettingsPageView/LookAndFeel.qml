@@ -23,14 +23,6 @@ Rectangle {
         ]
     }
 
-    component ThemeRadio: RadioButton {
-        // Read by the page's code: 1 Dark, 2 Light.
-        property int tag: 0
-        font.pixelSize: 15
-        palette.windowText: page.colors.text
-        palette.text: page.colors.text
-        palette.base: page.colors.field
-    }
 
     ColumnLayout {
         anchors { top: parent.top; left: parent.left; margins: 24 }
@@ -57,8 +49,9 @@ Rectangle {
                     font.pixelSize: 13
                     wrapMode: Text.WordWrap
                 }
-                ThemeRadio { objectName: "RadioDark"; tag: 1; text: "Dark" }
-                ThemeRadio { objectName: "RadioLight"; tag: 2; text: "Light" }
+                // The page's code reads the tags: 1 Dark, 2 Light.
+                ChoiceRadio { objectName: "RadioDark"; tag: 1; text: "Dark" }
+                ChoiceRadio { objectName: "RadioLight"; tag: 2; text: "Light" }
             }
         }
     }

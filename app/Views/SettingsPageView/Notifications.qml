@@ -19,8 +19,10 @@ Rectangle {
     AdaptiveStates { pageWidth: page.width }
 
     // One rule: its switch, what it means, and its value when it has one.
-    component Rule: Rectangle {
+    component Rule: Panel {
         id: rule
+        // The view model whose properties key and valueKey name.
+        required property var alerts
         property string key
         property string valueKey: ""
         property string title
@@ -29,40 +31,36 @@ Rectangle {
         property int to: 100
         Layout.fillWidth: true
         implicitHeight: 64
-        radius: 4
-        color: page.colors.panel
 
         RowLayout {
             anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
             spacing: 12
             Switch {
                 objectName: rule.key + "Switch"
-                checked: page.alerts[rule.key]
-                onToggled: page.alerts[rule.key] = checked
+                checked: rule.alerts[rule.key]
+                onToggled: rule.alerts[rule.key] = checked
             }
             Label {
                 Layout.fillWidth: true
                 text: rule.title
-                color: page.colors.text
+                color: Style.of(QtTheme.isDark).text
                 font.pixelSize: 15
                 elide: Text.ElideRight
             }
             SpinBox {
                 objectName: rule.valueKey + "Value"
                 visible: rule.valueKey !== ""
-                enabled: page.alerts[rule.key] === true
+                enabled: rule.alerts[rule.key] === true
                 from: rule.from
                 to: rule.to
                 editable: true
-                value: rule.valueKey === "" ? 0 : page.alerts[rule.valueKey]
-                onValueModified: page.alerts[rule.valueKey] = value
+                value: rule.valueKey === "" ? 0 : rule.alerts[rule.valueKey]
+                onValueModified: rule.alerts[rule.valueKey] = value
             }
-            Label {
+            Caption {
                 Layout.preferredWidth: 64
                 visible: rule.valueKey !== ""
                 text: rule.unit
-                color: page.colors.subtle
-                font.pixelSize: 13
             }
         }
     }
@@ -82,19 +80,22 @@ Rectangle {
             Label { text: "Alerts / Notifications"; color: page.colors.text; font.pixelSize: 28 }
             Item { implicitHeight: 8 }
 
-            Rule { key: "IsBattFullSet"; title: "Fully charged" }
-            Rule { key: "IsBattLowSet"; title: "Battery low" }
-            Rule { key: "IsBattGrtPerSet"; valueKey: "BattGrtPercent"; title: "Charged to"; unit: "%" }
-            Rule { key: "IsBattLessPerSet"; valueKey: "BattLessPercent"; title: "Discharged to"; unit: "%" }
+            Rule { alerts: page.alerts; key: "IsBattFullSet"; title: "Fully charged" }
+            Rule { alerts: page.alerts; key: "IsBattLowSet"; title: "Battery low" }
+            Rule { alerts: page.alerts; key: "IsBattGrtPerSet"; valueKey: "BattGrtPercent"; title: "Charged to"; unit: "%" }
+            Rule { alerts: page.alerts; key: "IsBattLessPerSet"; valueKey: "BattLessPercent"; title: "Discharged to"; unit: "%" }
             Rule {
+                alerts: page.alerts
                 key: "IsBattGrtDisRateSet"; valueKey: "BattGrtDisRate"
                 title: "Discharging faster than"; unit: "% per hour"
             }
             Rule {
+                alerts: page.alerts
                 key: "IsBattRemDisTimeSet"; valueKey: "BattRemDisTimeValue"
                 title: "Discharge time left down to"; unit: "minutes"; to: 1440
             }
             Rule {
+                alerts: page.alerts
                 key: "IsBattRemCharTimeSet"; valueKey: "BattRemCharTimeValue"
                 title: "Charge time left down to"; unit: "minutes"; to: 1440
             }

@@ -8,19 +8,20 @@ Item {
     property string text
     property string symbol
     property string pageName
-    // Set by the menu that holds the button.
-    property Item menu: null
+    // Bound by the menu that holds the button to its own.
+    property real rowHeight: 48
+    property color hoverColor: "transparent"
+    property color foreground: "white"
 
     signal tapped()
 
     width: parent ? parent.width : 220
-    height: menu ? menu.closedPaneWidth : 48
+    height: button.rowHeight
     clip: true
 
     Rectangle {
         anchors.fill: parent
-        color: area.containsMouse && button.menu ? button.menu.brush(button.menu.hoverBackground, "transparent")
-                                                 : "transparent"
+        color: area.containsMouse ? button.hoverColor : "transparent"
     }
     Text {
         id: symbolText
@@ -29,7 +30,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: button.symbol
         font.pixelSize: 18
-        color: button.menu ? button.menu.brush(button.menu.paneForeground, "white") : "white"
+        color: button.foreground
     }
     Text {
         anchors { left: symbolText.right; verticalCenter: parent.verticalCenter }

@@ -30,7 +30,9 @@ Item {
     function adopt(buttons) {
         for (let i = 0; i < buttons.length; ++i) {
             const button = buttons[i]
-            button.menu = menu
+            button.rowHeight = Qt.binding(() => menu.closedPaneWidth)
+            button.hoverColor = Qt.binding(() => menu.brush(menu.hoverBackground, "transparent"))
+            button.foreground = Qt.binding(() => menu.brush(menu.paneForeground, "white"))
             button.tapped.connect(function () {
                 if (button.pageName !== "") {
                     menu.navigateRequested(button.pageName)

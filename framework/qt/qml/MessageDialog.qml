@@ -75,16 +75,21 @@ FocusScope {
                 Layout.alignment: Qt.AlignRight
                 spacing: 8
 
+                // Without commands, one Close button that chooses none (-1).
                 Repeater {
-                    model: dialog.commands.length > 0 ? dialog.commands : ["Close"]
+                    id: choices
+                    model: dialog.commands.length > 0
+                           ? dialog.commands.map((label, i) => ({ label: label, highlighted: i === dialog.defaultIndex, choice: i }))
+                           : [{ label: "Close", highlighted: true, choice: -1 }]
+                    onItemAdded: (index, item) => item.clicked.connect(() => dialog.chosen(choices.model[index].choice))
 
                     Button {
+                        id: choiceButton
                         required property int index
-                        required property string modelData
-                        objectName: "MessageDialogButton" + index
-                        text: modelData
-                        highlighted: dialog.commands.length === 0 || index === dialog.defaultIndex
-                        onClicked: dialog.chosen(dialog.commands.length > 0 ? index : -1)
+                        required property var modelData
+                        objectName: "MessageDialogButton" + choiceButton.index
+                        text: choiceButton.modelData.label
+                        highlighted: choiceButton.modelData.highlighted
                     }
                 }
             }

@@ -61,7 +61,8 @@ Item {
     }
 
     Shortcut {
-        sequences: [StandardKey.Back]
+        // The platform's Back keys on Linux.
+        sequences: ["Alt+Left", "Back"]
         enabled: root.backButtonEnabled
         onActivated: root.backRequested()
     }
