@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs every test: the plain build, the build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the concurrency tests under
-# ThreadSanitizer.
+# Sets up the machine, builds, and runs every test: the plain build, qmllint over the markup,
+# the build with AddressSanitizer and UndefinedBehaviorSanitizer, and the concurrency tests
+# under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +21,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 
 run_suite release
+# Every QML file, checked by Qt's own qmllint against the modules' declared types: a warning
+# fails the run.
+echo "== qmllint"
+cmake --build build/release --target all_qmllint
 run_suite asan
 # ThreadSanitizer runs the tests whose names mark them as concurrency tests.
 run_suite tsan -R 'Concurren|Thread|Parallel|Dispatcher|Semaphore|Pool|Gate|Stress'
