@@ -15,32 +15,39 @@
 
 namespace Zandrell::Views {
 
-MainPage::MainPage(ViewModels::MainPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/MainPage.xaml", &viewModel), viewModel_(viewModel)
+const Framework::Qt::QtNameTable<MainPage>& MainPage::Names()
 {
-    ConnectNamed({{"SB_StartingAnime", SB_StartingAnime},
-                  {"SB_ChargDisAmine", SB_ChargDisAmine},
-                  {"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateNormalWide", VisualStateNormalWide},
-                  {"VisualStateWide", VisualStateWide},
-                  {"DesktopAdControl", DesktopAdControl},
-                  {"PhoneAdControl", PhoneAdControl},
-                  {"RadialBatteryGrid", RadialBatteryGrid},
-                  {"CurrentStatusGrid", CurrentStatusGrid},
-                  {"StatisticsGrid", StatisticsGrid},
-                  {"GraphGrid", GraphGrid},
-                  {"CommonSettingGrid", CommonSettingGrid},
-                  {"CommonSettingGridTranslateY", CommonSettingGridTranslateY},
-                  {"ToggleSettingCardContentGrid", ToggleSettingCardContentGrid},
-                  {"ToggleSettingCardBtn", ToggleSettingCardBtn},
-                  {"GraphGridTranslateY", GraphGridTranslateY},
-                  {"AreaGraphRootGrid", AreaGraphRootGrid},
-                  {"AreaGraphControl", AreaGraphControl},
-                  {"StatisticsGridTranslateY", StatisticsGridTranslateY},
-                  {"CurrentStatusGridTranslateY", CurrentStatusGridTranslateY},
-                  {"RadialBatteryGridTranslateY", RadialBatteryGridTranslateY}});
+    static const Framework::Qt::QtNameTable<MainPage> names{
+        {"SB_StartingAnime", &MainPage::SB_StartingAnime},
+        {"SB_ChargDisAmine", &MainPage::SB_ChargDisAmine},
+        {"AdaptiveVisualStateGroup", &MainPage::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &MainPage::VisualStateNarrow},
+        {"VisualStateNormal", &MainPage::VisualStateNormal},
+        {"VisualStateNormalWide", &MainPage::VisualStateNormalWide},
+        {"VisualStateWide", &MainPage::VisualStateWide},
+        {"DesktopAdControl", &MainPage::DesktopAdControl},
+        {"PhoneAdControl", &MainPage::PhoneAdControl},
+        {"RadialBatteryGrid", &MainPage::RadialBatteryGrid},
+        {"CurrentStatusGrid", &MainPage::CurrentStatusGrid},
+        {"StatisticsGrid", &MainPage::StatisticsGrid},
+        {"GraphGrid", &MainPage::GraphGrid},
+        {"CommonSettingGrid", &MainPage::CommonSettingGrid},
+        {"CommonSettingGridTranslateY", &MainPage::CommonSettingGridTranslateY},
+        {"ToggleSettingCardContentGrid", &MainPage::ToggleSettingCardContentGrid},
+        {"ToggleSettingCardBtn", &MainPage::ToggleSettingCardBtn},
+        {"GraphGridTranslateY", &MainPage::GraphGridTranslateY},
+        {"AreaGraphRootGrid", &MainPage::AreaGraphRootGrid},
+        {"AreaGraphControl", &MainPage::AreaGraphControl},
+        {"StatisticsGridTranslateY", &MainPage::StatisticsGridTranslateY},
+        {"CurrentStatusGridTranslateY", &MainPage::CurrentStatusGridTranslateY},
+        {"RadialBatteryGridTranslateY", &MainPage::RadialBatteryGridTranslateY}};
+    return names;
+}
+
+MainPage::MainPage(ViewModels::MainPageViewModel& viewModel)
+    : QtNamedPage("ms-appx:///Views/MainPage.xaml", &viewModel), viewModel_(viewModel)
+{
+    ConnectNames();
     InitializeUI();
     Loaded().Add([this] { MainPage_Loaded(); });
     AreaGraphControl->FollowSizeOf(*AreaGraphRootGrid);
@@ -53,33 +60,6 @@ MainPage::~MainPage()
 {
     *alive_ = false;
     Framework::Mvvm::Messenger::Default().Unregister<Messages::ChargingDischargingAnimationMessage>(this);
-}
-
-std::vector<QObject*> MainPage::ConnectedElements() const
-{
-    return {SB_StartingAnime,
-            SB_ChargDisAmine,
-            AdaptiveVisualStateGroup,
-            VisualStateNarrow,
-            VisualStateNormal,
-            VisualStateNormalWide,
-            VisualStateWide,
-            DesktopAdControl,
-            PhoneAdControl,
-            RadialBatteryGrid,
-            CurrentStatusGrid,
-            StatisticsGrid,
-            GraphGrid,
-            CommonSettingGrid,
-            CommonSettingGridTranslateY,
-            ToggleSettingCardContentGrid,
-            ToggleSettingCardBtn,
-            GraphGridTranslateY,
-            AreaGraphRootGrid,
-            AreaGraphControl,
-            StatisticsGridTranslateY,
-            CurrentStatusGridTranslateY,
-            RadialBatteryGridTranslateY};
 }
 
 void MainPage::InitializeUI()

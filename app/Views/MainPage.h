@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/async/Task.h"
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 #include <QQuickItem>
@@ -21,13 +21,13 @@ namespace Zandrell::Views {
 
 // The home page. Kept in the navigation cache; each visit brings its five panels in with an
 // animation and then shows the update notes once after an update, or lowers the busy overlay.
-class MainPage final : public Framework::Qt::QtPage {
+class MainPage final : public Framework::Qt::QtNamedPage<MainPage> {
 public:
     explicit MainPage(ViewModels::MainPageViewModel& viewModel);
     ~MainPage() override;
 
     // The named elements in the order of their connection numbers, 1 to 23.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<MainPage>& Names();
 
 private:
     void InitializeUI();

@@ -13,24 +13,26 @@
 
 namespace Zandrell::Views {
 
-SettingsPage::SettingsPage(ViewModels::SettingsPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/SettingsPage.xaml", &viewModel), viewModel_(viewModel)
+const Framework::Qt::QtNameTable<SettingsPage>& SettingsPage::Names()
 {
-    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateWide", VisualStateWide}});
+    static const Framework::Qt::QtNameTable<SettingsPage> names{
+        {"AdaptiveVisualStateGroup", &SettingsPage::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &SettingsPage::VisualStateNarrow},
+        {"VisualStateNormal", &SettingsPage::VisualStateNormal},
+        {"VisualStateWide", &SettingsPage::VisualStateWide}};
+    return names;
+}
+
+SettingsPage::SettingsPage(ViewModels::SettingsPageViewModel& viewModel)
+    : QtNamedPage("ms-appx:///Views/SettingsPage.xaml", &viewModel), viewModel_(viewModel)
+{
+    ConnectNames();
     auto* list = Item().findChild<QObject*>(QStringLiteral("SettingItemsList"));
     if (list == nullptr) {
         throw std::runtime_error("The settings page has no category list");
     }
     SignalRelay::Connect(*list, "itemClicked(QVariant)", Item(),
                          [this](const QVariant& item) { SettingItems_ItemClick(item); });
-}
-
-std::vector<QObject*> SettingsPage::ConnectedElements() const
-{
-    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateWide};
 }
 
 void SettingsPage::SettingItems_ItemClick(const QVariant& item)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 #include <QVariant>
@@ -15,12 +15,12 @@ namespace Zandrell::Views {
 
 // The settings categories. A click on a category hands the item to the view model's
 // SettingsItemClickedCommand as the list's click arguments, which opens its sub-page.
-class SettingsPage final : public Framework::Qt::QtPage {
+class SettingsPage final : public Framework::Qt::QtNamedPage<SettingsPage> {
 public:
     explicit SettingsPage(ViewModels::SettingsPageViewModel& viewModel);
 
     // The named elements in connection order.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<SettingsPage>& Names();
 
 private:
     void SettingItems_ItemClick(const QVariant& item);

@@ -145,6 +145,11 @@ QUrl QtElement::MarkupUrl(std::string_view markup)
 
 void QtElement::ConnectNamed(std::initializer_list<Named> fields) const
 {
+    ConnectNamed(std::vector<Named>(fields));
+}
+
+void QtElement::ConnectNamed(const std::vector<Named>& fields) const
+{
     std::vector<QObject*> found;
     std::string missing;
     for (const Named& field : fields) {

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QQmlContext;
 class QQmlEngine;
@@ -99,6 +100,7 @@ protected:
     // In the order given; throws std::runtime_error naming every element that is missing or
     // of another type, before any field is set.
     void ConnectNamed(std::initializer_list<Named> fields) const;
+    void ConnectNamed(const std::vector<Named>& fields) const;
 
 private:
     void Load(const QUrl& url, QQmlEngine& engine);

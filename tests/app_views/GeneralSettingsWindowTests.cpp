@@ -41,7 +41,7 @@ TEST(GeneralSettingsWindowTest, TheBackButtonSwitchAndTheBusyDemonstrationWorkFr
     bool ran = scene.Run([&](AppWindowScene& s) {
         ASSERT_TRUE(AppWindowScene::SpinUntil([&] {
             auto* main = dynamic_cast<Zandrell::Views::MainPage*>(s.ShownPage());
-            return main != nullptr && main->ConnectedElements()[13]->property("opacity").toDouble() == 1.0;
+            return main != nullptr && main->NamedElement("CommonSettingGrid")->property("opacity").toDouble() == 1.0;
         }));
         Framework::ITimerService::SetCurrent(&timers);
         [[maybe_unused]] const Framework::Task<bool> opened =

@@ -63,7 +63,8 @@ TEST(MainPageWindowTest, OpensWithItsPanelsFilledStoresEachReportAndDrawsToday)
         auto& viewModel = s.Locator().MainPageViewModel();
         ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return AppWindowScene::StoredRows() >= 1; }));
         ASSERT_TRUE(AppWindowScene::SpinUntil([&] {
-            return elements[9]->property("opacity").toDouble() == 1.0 && elements[13]->property("opacity").toDouble() == 1.0;
+            return page->NamedElement("RadialBatteryGrid")->property("opacity").toDouble() == 1.0 &&
+                   page->NamedElement("CommonSettingGrid")->property("opacity").toDouble() == 1.0;
         })) << "the entry animation brings every panel in";
         auto* root = dynamic_cast<Framework::Qt::QtModalDialog*>(s.Host().Window().Content().get());
         ASSERT_NE(root, nullptr);
@@ -139,10 +140,11 @@ TEST(MainPageWindowTest, TodaysGraphFillsItsGridAndARevisitShowsTheSamePage)
     bool ran = scene.Run([](AppWindowScene& s) {
         auto* page = ShownMainPage(s);
         ASSERT_NE(page, nullptr);
-        const std::vector<QObject*> elements = page->ConnectedElements();
-        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return elements[13]->property("opacity").toDouble() == 1.0; }));
-        auto* root = qobject_cast<QQuickItem*>(elements[18]);
-        auto* graph = qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(elements[19]);
+        QObject* lastPanel = page->NamedElement("CommonSettingGrid");
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return lastPanel->property("opacity").toDouble() == 1.0; }));
+        auto* root = qobject_cast<QQuickItem*>(page->NamedElement("AreaGraphRootGrid"));
+        auto* graph = qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(page->NamedElement("AreaGraphControl"));
+        QObject* entry = page->NamedElement("SB_StartingAnime");
         ASSERT_TRUE(root && graph);
         // The first visit stores a sample and lists it for today; the graph draws it.
         ASSERT_TRUE(AppWindowScene::SpinUntil([&] {
@@ -167,8 +169,8 @@ TEST(MainPageWindowTest, TodaysGraphFillsItsGridAndARevisitShowsTheSamePage)
         ASSERT_TRUE(again->Item().property("visitedBefore").toBool()) << "the same page object, not a new one";
         EXPECT_EQ(again, page);
         // The revisit plays the entry animation again; it must not outlive the scene.
-        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return elements[0]->property("running").toBool(); }));
-        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return !elements[0]->property("running").toBool(); }));
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return entry->property("running").toBool(); }));
+        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return !entry->property("running").toBool(); }));
         AppViewsTests::ExpectDrawnToItsBox(*graph, *root);
     });
     EXPECT_TRUE(ran) << "the run ended within its guard time";

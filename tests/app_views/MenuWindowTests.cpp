@@ -49,7 +49,7 @@ TEST(MenuWindowTest, EveryMenuEntryOpensItsPage)
         // The main page's entry animation has run before anything else is opened.
         ASSERT_TRUE(AppWindowScene::SpinUntil([&] {
             auto* main = dynamic_cast<Zandrell::Views::MainPage*>(s.ShownPage());
-            return main != nullptr && main->ConnectedElements()[13]->property("opacity").toDouble() == 1.0;
+            return main != nullptr && main->NamedElement("CommonSettingGrid")->property("opacity").toDouble() == 1.0;
         }));
         auto* shell = Zandrell::Views::Shell::Instance();
         ASSERT_NE(shell, nullptr);

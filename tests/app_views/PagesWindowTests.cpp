@@ -148,7 +148,7 @@ Page* OpenPage(AppWindowScene& s, Framework::Commands::ICommand& goTo)
 {
     auto* main = dynamic_cast<Zandrell::Views::MainPage*>(s.ShownPage());
     if (main == nullptr || !AppWindowScene::SpinUntil([&] {
-            return main->ConnectedElements()[13]->property("opacity").toDouble() == 1.0;
+            return main->NamedElement("CommonSettingGrid")->property("opacity").toDouble() == 1.0;
         })) {
         return nullptr;
     }
@@ -297,10 +297,10 @@ TEST(PagesWindowTest, GraphPageDrawsThePeriodAndTheDayAndFollowsThePeriodButtons
         ASSERT_NE(page, nullptr) << "the main page's command opens the graph page";
         const std::vector<QObject*> elements = page->ConnectedElements();
         ExpectElements(elements, kGraphPageElements);
-        auto* simpleRoot = qobject_cast<QQuickItem*>(elements[9]);
-        auto* simple = qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(elements[10]);
-        auto* complexRoot = qobject_cast<QQuickItem*>(elements[11]);
-        auto* complex = qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(elements[12]);
+        auto* simpleRoot = qobject_cast<QQuickItem*>(page->NamedElement("AreaGraphSimpleRootGrid"));
+        auto* simple = qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(page->NamedElement("AreaGraphControlSimple"));
+        auto* complexRoot = qobject_cast<QQuickItem*>(page->NamedElement("AreaGraphComplexRootGrid"));
+        auto* complex = qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(page->NamedElement("AreaGraphControlComplex"));
         ASSERT_TRUE(simpleRoot && simple && complexRoot && complex);
 
         auto& vm = s.Locator().GraphPageViewModel();

@@ -115,8 +115,8 @@ bool StartSettled(AppWindowScene& s)
     if (main == nullptr) {
         return false;
     }
-    const std::vector<QObject*> elements = main->ConnectedElements();
-    return AppWindowScene::SpinUntil([&] { return elements[13]->property("opacity").toDouble() == 1.0; });
+    QObject* lastPanel = main->NamedElement("CommonSettingGrid");
+    return AppWindowScene::SpinUntil([&] { return lastPanel->property("opacity").toDouble() == 1.0; });
 }
 
 // Waits for the whole navigation, the view model's arrival included: a run that ends in the

@@ -105,7 +105,7 @@ void StartInAndSwitch(Theme stored, const char* name)
         auto* main = dynamic_cast<Zandrell::Views::MainPage*>(s.ShownPage());
         ASSERT_NE(main, nullptr);
         ASSERT_TRUE(AppWindowScene::SpinUntil(
-            [&] { return main->ConnectedElements()[13]->property("opacity").toDouble() == 1.0; }));
+            [&] { return main->NamedElement("CommonSettingGrid")->property("opacity").toDouble() == 1.0; }));
         ASSERT_EQ(SettingsService::Instance().AppTheme(), stored);
         ASSERT_NE(NavigateTo<Zandrell::Views::SettingsPage>(s, PageTypes::SettingsPage()), nullptr);
         auto* page = NavigateTo<Zandrell::Views::SettingsPageView::LookAndFeel>(s, PageTypes::LookAndFeel());

@@ -10,24 +10,26 @@
 
 namespace Zandrell::Views::AppPageView {
 
-AboutPage::AboutPage(ViewModels::SettingsPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/AppPageView/AboutPage.xaml", &viewModel), viewModel_(viewModel)
+const Framework::Qt::QtNameTable<AboutPage>& AboutPage::Names()
 {
-    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateNormalWide", VisualStateNormalWide},
-                  {"VisualStateWide", VisualStateWide}});
+    static const Framework::Qt::QtNameTable<AboutPage> names{
+        {"AdaptiveVisualStateGroup", &AboutPage::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &AboutPage::VisualStateNarrow},
+        {"VisualStateNormal", &AboutPage::VisualStateNormal},
+        {"VisualStateNormalWide", &AboutPage::VisualStateNormalWide},
+        {"VisualStateWide", &AboutPage::VisualStateWide}};
+    return names;
+}
+
+AboutPage::AboutPage(ViewModels::SettingsPageViewModel& viewModel)
+    : QtNamedPage("ms-appx:///Views/AppPageView/AboutPage.xaml", &viewModel), viewModel_(viewModel)
+{
+    ConnectNames();
     auto* link = Item().findChild<QObject*>(QStringLiteral("RateMeLink"));
     if (link == nullptr) {
         throw std::runtime_error("The about page has no web link");
     }
     SignalRelay::Connect(*link, "clicked()", Item(), [this] { RateMe_Click(); });
-}
-
-std::vector<QObject*> AboutPage::ConnectedElements() const
-{
-    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateNormalWide, VisualStateWide};
 }
 
 void AboutPage::RateMe_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 
@@ -13,12 +13,12 @@ class SettingsPageViewModel;
 namespace Zandrell::Views::AppPageView {
 
 // The package's logo, name, publisher and version (AboutPartViewModel), and its web link.
-class AboutPage final : public Framework::Qt::QtPage {
+class AboutPage final : public Framework::Qt::QtNamedPage<AboutPage> {
 public:
     explicit AboutPage(ViewModels::SettingsPageViewModel& viewModel);
 
     // The named elements in connection order.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<AboutPage>& Names();
 
 private:
     // The markup cannot open an address by itself here: the link's click opens the view

@@ -5,32 +5,31 @@
 
 namespace Zandrell::Views::AppPageView {
 
-GraphPage::GraphPage(ViewModels::AppPage::GraphPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/AppPageView/GraphPage.xaml", &viewModel)
+const Framework::Qt::QtNameTable<GraphPage>& GraphPage::Names()
 {
-    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateNormalWide", VisualStateNormalWide},
-                  {"VisualStateWide", VisualStateWide},
-                  {"DesktopAdControl", DesktopAdControl},
-                  {"PhoneAdControl", PhoneAdControl},
-                  {"Grid1", Grid1},
-                  {"Grid2", Grid2},
-                  {"AreaGraphSimpleRootGrid", AreaGraphSimpleRootGrid},
-                  {"AreaGraphControlSimple", AreaGraphControlSimple},
-                  {"AreaGraphComplexRootGrid", AreaGraphComplexRootGrid},
-                  {"AreaGraphControlComplex", AreaGraphControlComplex}});
-    AreaGraphControlComplex->FollowSizeOf(*AreaGraphComplexRootGrid);
-    AreaGraphControlSimple->FollowSizeOf(*AreaGraphSimpleRootGrid);
+    static const Framework::Qt::QtNameTable<GraphPage> names{
+        {"AdaptiveVisualStateGroup", &GraphPage::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &GraphPage::VisualStateNarrow},
+        {"VisualStateNormal", &GraphPage::VisualStateNormal},
+        {"VisualStateNormalWide", &GraphPage::VisualStateNormalWide},
+        {"VisualStateWide", &GraphPage::VisualStateWide},
+        {"DesktopAdControl", &GraphPage::DesktopAdControl},
+        {"PhoneAdControl", &GraphPage::PhoneAdControl},
+        {"Grid1", &GraphPage::Grid1},
+        {"Grid2", &GraphPage::Grid2},
+        {"AreaGraphSimpleRootGrid", &GraphPage::AreaGraphSimpleRootGrid},
+        {"AreaGraphControlSimple", &GraphPage::AreaGraphControlSimple},
+        {"AreaGraphComplexRootGrid", &GraphPage::AreaGraphComplexRootGrid},
+        {"AreaGraphControlComplex", &GraphPage::AreaGraphControlComplex}};
+    return names;
 }
 
-std::vector<QObject*> GraphPage::ConnectedElements() const
+GraphPage::GraphPage(ViewModels::AppPage::GraphPageViewModel& viewModel)
+    : QtNamedPage("ms-appx:///Views/AppPageView/GraphPage.xaml", &viewModel)
 {
-    return {AdaptiveVisualStateGroup, VisualStateNarrow,       VisualStateNormal,        VisualStateNormalWide,
-            VisualStateWide,          DesktopAdControl,        PhoneAdControl,           Grid1,
-            Grid2,                    AreaGraphSimpleRootGrid, AreaGraphControlSimple,   AreaGraphComplexRootGrid,
-            AreaGraphControlComplex};
+    ConnectNames();
+    AreaGraphControlComplex->FollowSizeOf(*AreaGraphComplexRootGrid);
+    AreaGraphControlSimple->FollowSizeOf(*AreaGraphSimpleRootGrid);
 }
 
 } // namespace Zandrell::Views::AppPageView

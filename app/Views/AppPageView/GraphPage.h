@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 #include <QQuickItem>
@@ -19,12 +19,12 @@ namespace Zandrell::Views::AppPageView {
 
 // The charge level over the chosen period and over one chosen day. The page's own part is to
 // keep each graph as wide as the grid that holds it.
-class GraphPage final : public Framework::Qt::QtPage {
+class GraphPage final : public Framework::Qt::QtNamedPage<GraphPage> {
 public:
     explicit GraphPage(ViewModels::AppPage::GraphPageViewModel& viewModel);
 
     // The named elements in the order of their declaration, 1 to 13.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<GraphPage>& Names();
 
 private:
     QObject* AdaptiveVisualStateGroup = nullptr;

@@ -4,27 +4,27 @@
 
 namespace Zandrell::Views::AppPageView {
 
-StatisticsPage::StatisticsPage(ViewModels::AppPage::StatisticsPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/AppPageView/StatisticsPage.xaml", &viewModel)
+const Framework::Qt::QtNameTable<StatisticsPage>& StatisticsPage::Names()
 {
-    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateNormalWide", VisualStateNormalWide},
-                  {"VisualStateWide", VisualStateWide},
-                  {"DesktopAdControl", DesktopAdControl},
-                  {"PhoneAdControl", PhoneAdControl},
-                  {"Grid1", Grid1},
-                  {"Grid2", Grid2},
-                  {"Grid3", Grid3},
-                  {"Grid4", Grid4}});
+    static const Framework::Qt::QtNameTable<StatisticsPage> names{
+        {"AdaptiveVisualStateGroup", &StatisticsPage::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &StatisticsPage::VisualStateNarrow},
+        {"VisualStateNormal", &StatisticsPage::VisualStateNormal},
+        {"VisualStateNormalWide", &StatisticsPage::VisualStateNormalWide},
+        {"VisualStateWide", &StatisticsPage::VisualStateWide},
+        {"DesktopAdControl", &StatisticsPage::DesktopAdControl},
+        {"PhoneAdControl", &StatisticsPage::PhoneAdControl},
+        {"Grid1", &StatisticsPage::Grid1},
+        {"Grid2", &StatisticsPage::Grid2},
+        {"Grid3", &StatisticsPage::Grid3},
+        {"Grid4", &StatisticsPage::Grid4}};
+    return names;
 }
 
-std::vector<QObject*> StatisticsPage::ConnectedElements() const
+StatisticsPage::StatisticsPage(ViewModels::AppPage::StatisticsPageViewModel& viewModel)
+    : QtNamedPage("ms-appx:///Views/AppPageView/StatisticsPage.xaml", &viewModel)
 {
-    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateNormalWide,
-            VisualStateWide,          DesktopAdControl,  PhoneAdControl,    Grid1,
-            Grid2,                    Grid3,             Grid4};
+    ConnectNames();
 }
 
 } // namespace Zandrell::Views::AppPageView

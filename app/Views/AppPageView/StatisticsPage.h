@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 #include <QQuickItem>
@@ -15,12 +15,12 @@ namespace Zandrell::Views::AppPageView {
 
 // Time charging, discharging and idle, plug-ins and average rates over the chosen period; the
 // period buttons run the view model's command.
-class StatisticsPage final : public Framework::Qt::QtPage {
+class StatisticsPage final : public Framework::Qt::QtNamedPage<StatisticsPage> {
 public:
     explicit StatisticsPage(ViewModels::AppPage::StatisticsPageViewModel& viewModel);
 
     // The named elements in the order of their connection numbers, 1 to 11.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<StatisticsPage>& Names();
 
 private:
     QObject* AdaptiveVisualStateGroup = nullptr;

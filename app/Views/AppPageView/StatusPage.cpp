@@ -4,25 +4,26 @@
 
 namespace Zandrell::Views::AppPageView {
 
-StatusPage::StatusPage(ViewModels::AppPage::StatusPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/AppPageView/StatusPage.xaml", &viewModel)
+const Framework::Qt::QtNameTable<StatusPage>& StatusPage::Names()
 {
-    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateNormalWide", VisualStateNormalWide},
-                  {"VisualStateWide", VisualStateWide},
-                  {"DesktopAdControl", DesktopAdControl},
-                  {"PhoneAdControl", PhoneAdControl},
-                  {"CurrentStatusGrid", CurrentStatusGrid},
-                  {"Grid2", Grid2},
-                  {"CurrentStatusGridTranslateY", CurrentStatusGridTranslateY}});
+    static const Framework::Qt::QtNameTable<StatusPage> names{
+        {"AdaptiveVisualStateGroup", &StatusPage::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &StatusPage::VisualStateNarrow},
+        {"VisualStateNormal", &StatusPage::VisualStateNormal},
+        {"VisualStateNormalWide", &StatusPage::VisualStateNormalWide},
+        {"VisualStateWide", &StatusPage::VisualStateWide},
+        {"DesktopAdControl", &StatusPage::DesktopAdControl},
+        {"PhoneAdControl", &StatusPage::PhoneAdControl},
+        {"CurrentStatusGrid", &StatusPage::CurrentStatusGrid},
+        {"Grid2", &StatusPage::Grid2},
+        {"CurrentStatusGridTranslateY", &StatusPage::CurrentStatusGridTranslateY}};
+    return names;
 }
 
-std::vector<QObject*> StatusPage::ConnectedElements() const
+StatusPage::StatusPage(ViewModels::AppPage::StatusPageViewModel& viewModel)
+    : QtNamedPage("ms-appx:///Views/AppPageView/StatusPage.xaml", &viewModel)
 {
-    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateNormalWide, VisualStateWide,
-            DesktopAdControl,         PhoneAdControl,    CurrentStatusGrid, Grid2,                 CurrentStatusGridTranslateY};
+    ConnectNames();
 }
 
 } // namespace Zandrell::Views::AppPageView

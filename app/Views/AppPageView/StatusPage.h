@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 #include <QQuickItem>
@@ -15,12 +15,12 @@ namespace Zandrell::Views::AppPageView {
 
 // The battery report's raw values and what follows from them; all of it comes from the view
 // model through the markup's bindings.
-class StatusPage final : public Framework::Qt::QtPage {
+class StatusPage final : public Framework::Qt::QtNamedPage<StatusPage> {
 public:
     explicit StatusPage(ViewModels::AppPage::StatusPageViewModel& viewModel);
 
     // The named elements in the order of their connection numbers, 1 to 10.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<StatusPage>& Names();
 
 private:
     QObject* AdaptiveVisualStateGroup = nullptr;

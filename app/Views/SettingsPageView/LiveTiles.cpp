@@ -10,6 +10,23 @@
 
 namespace Zandrell::Views::SettingsPageView {
 
+const Framework::Qt::QtNameTable<LiveTiles>& LiveTiles::Names()
+{
+    static const Framework::Qt::QtNameTable<LiveTiles> names{
+        {"AdaptiveVisualStateGroup", &LiveTiles::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &LiveTiles::VisualStateNarrow},
+        {"VisualStateNormal", &LiveTiles::VisualStateNormal},
+        {"VisualStateNormalWide", &LiveTiles::VisualStateNormalWide},
+        {"VisualStateWide", &LiveTiles::VisualStateWide},
+        {"basicGrid", &LiveTiles::basicGrid},
+        {"smilyGrid", &LiveTiles::smilyGrid},
+        {"RadioSmilyColor", &LiveTiles::RadioSmilyColor},
+        {"RadioSmily", &LiveTiles::RadioSmily},
+        {"RadioBasicColor", &LiveTiles::RadioBasicColor},
+        {"RadioBasic", &LiveTiles::RadioBasic}};
+    return names;
+}
+
 namespace {
 
 ViewModels::LiveTilesPartViewModel& CurrentViewModel()
@@ -23,19 +40,9 @@ ViewModels::LiveTilesPartViewModel& CurrentViewModel()
 } // namespace
 
 LiveTiles::LiveTiles(ViewModels::SettingsPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/SettingsPageView/LiveTiles.xaml", &viewModel), radios_(CurrentViewModel)
+    : QtNamedPage("ms-appx:///Views/SettingsPageView/LiveTiles.xaml", &viewModel), radios_(CurrentViewModel)
 {
-    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateNormalWide", VisualStateNormalWide},
-                  {"VisualStateWide", VisualStateWide},
-                  {"basicGrid", basicGrid},
-                  {"smilyGrid", smilyGrid},
-                  {"RadioSmilyColor", RadioSmilyColor},
-                  {"RadioSmily", RadioSmily},
-                  {"RadioBasicColor", RadioBasicColor},
-                  {"RadioBasic", RadioBasic}});
+    ConnectNames();
     for (QQuickItem* radio : {RadioSmilyColor, RadioSmily, RadioBasicColor, RadioBasic}) {
         // Checked: the button became checked, by a click or by this page.
         SignalRelay::Connect(*radio, "checkedChanged()", Item(), [this, radio] {
@@ -44,12 +51,6 @@ LiveTiles::LiveTiles(ViewModels::SettingsPageViewModel& viewModel)
             }
         });
     }
-}
-
-std::vector<QObject*> LiveTiles::ConnectedElements() const
-{
-    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateNormalWide, VisualStateWide,
-            basicGrid, smilyGrid, RadioSmilyColor, RadioSmily, RadioBasicColor, RadioBasic};
 }
 
 void LiveTiles::OnNavigatedTo(const Platform::Object& /*parameter*/, Framework::Navigation::NavigationMode /*mode*/)

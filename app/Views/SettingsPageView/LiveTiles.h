@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/viewmodels/LiveTilesRadioState.h"
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 #include <QQuickItem>
@@ -17,12 +17,12 @@ namespace Zandrell::Views::SettingsPageView {
 // The live-tile style: four radio buttons over LiveTilesPartViewModel::CurrentLiveTile. A new
 // page absorbs the check of the stored style's button that its first arrival makes; a style
 // that the user checks is stored and starts the main page's tile job.
-class LiveTiles final : public Framework::Qt::QtPage {
+class LiveTiles final : public Framework::Qt::QtNamedPage<LiveTiles> {
 public:
     explicit LiveTiles(ViewModels::SettingsPageViewModel& viewModel);
 
     // The named elements in connection order.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<LiveTiles>& Names();
 
     void OnNavigatedTo(const Platform::Object& parameter, Framework::Navigation::NavigationMode mode) override;
 

@@ -4,19 +4,21 @@
 
 namespace Zandrell::Views::SettingsPageView {
 
-LockScreen::LockScreen(ViewModels::SettingsPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/SettingsPageView/LockScreen.xaml", &viewModel)
+const Framework::Qt::QtNameTable<LockScreen>& LockScreen::Names()
 {
-    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateNormalWide", VisualStateNormalWide},
-                  {"VisualStateWide", VisualStateWide}});
+    static const Framework::Qt::QtNameTable<LockScreen> names{
+        {"AdaptiveVisualStateGroup", &LockScreen::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &LockScreen::VisualStateNarrow},
+        {"VisualStateNormal", &LockScreen::VisualStateNormal},
+        {"VisualStateNormalWide", &LockScreen::VisualStateNormalWide},
+        {"VisualStateWide", &LockScreen::VisualStateWide}};
+    return names;
 }
 
-std::vector<QObject*> LockScreen::ConnectedElements() const
+LockScreen::LockScreen(ViewModels::SettingsPageViewModel& viewModel)
+    : QtNamedPage("ms-appx:///Views/SettingsPageView/LockScreen.xaml", &viewModel)
 {
-    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateNormalWide, VisualStateWide};
+    ConnectNames();
 }
 
 } // namespace Zandrell::Views::SettingsPageView

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 
@@ -13,12 +13,12 @@ class SettingsPageViewModel;
 namespace Zandrell::Views::SettingsPageView {
 
 // The badge switch (LockScreenPartViewModel) and the way to the desktop's lock-screen settings.
-class LockScreen final : public Framework::Qt::QtPage {
+class LockScreen final : public Framework::Qt::QtNamedPage<LockScreen> {
 public:
     explicit LockScreen(ViewModels::SettingsPageViewModel& viewModel);
 
     // The named elements in connection order.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<LockScreen>& Names();
 
 private:
     QObject* AdaptiveVisualStateGroup = nullptr;

@@ -10,6 +10,18 @@
 
 namespace Zandrell::Views::SettingsPageView {
 
+const Framework::Qt::QtNameTable<LookAndFeel>& LookAndFeel::Names()
+{
+    static const Framework::Qt::QtNameTable<LookAndFeel> names{
+        {"AdaptiveVisualStateGroup", &LookAndFeel::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &LookAndFeel::VisualStateNarrow},
+        {"VisualStateNormal", &LookAndFeel::VisualStateNormal},
+        {"VisualStateWide", &LookAndFeel::VisualStateWide},
+        {"RadioDark", &LookAndFeel::RadioDark},
+        {"RadioLight", &LookAndFeel::RadioLight}};
+    return names;
+}
+
 namespace {
 
 ViewModels::LookAndFeelPartViewModel& CurrentViewModel()
@@ -23,14 +35,9 @@ ViewModels::LookAndFeelPartViewModel& CurrentViewModel()
 } // namespace
 
 LookAndFeel::LookAndFeel(ViewModels::SettingsPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/SettingsPageView/LookAndFeel.xaml", &viewModel), radios_(CurrentViewModel)
+    : QtNamedPage("ms-appx:///Views/SettingsPageView/LookAndFeel.xaml", &viewModel), radios_(CurrentViewModel)
 {
-    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateWide", VisualStateWide},
-                  {"RadioDark", RadioDark},
-                  {"RadioLight", RadioLight}});
+    ConnectNames();
     for (QQuickItem* radio : {RadioDark, RadioLight}) {
         // Checked: the button became checked, by a click or by this page.
         SignalRelay::Connect(*radio, "checkedChanged()", Item(), [this, radio] {
@@ -39,11 +46,6 @@ LookAndFeel::LookAndFeel(ViewModels::SettingsPageViewModel& viewModel)
             }
         });
     }
-}
-
-std::vector<QObject*> LookAndFeel::ConnectedElements() const
-{
-    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateWide, RadioDark, RadioLight};
 }
 
 void LookAndFeel::OnNavigatedTo(const Platform::Object& /*parameter*/, Framework::Navigation::NavigationMode /*mode*/)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/viewmodels/LookAndFeelRadioState.h"
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 #include <QQuickItem>
@@ -16,12 +16,12 @@ namespace Zandrell::Views::SettingsPageView {
 
 // The theme: two radio buttons over LookAndFeelPartViewModel::CurrentTheme. Each arrival checks
 // the stored theme's button, and that check changes nothing.
-class LookAndFeel final : public Framework::Qt::QtPage {
+class LookAndFeel final : public Framework::Qt::QtNamedPage<LookAndFeel> {
 public:
     explicit LookAndFeel(ViewModels::SettingsPageViewModel& viewModel);
 
     // The named elements in connection order.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<LookAndFeel>& Names();
 
     void OnNavigatedTo(const Platform::Object& parameter, Framework::Navigation::NavigationMode mode) override;
 

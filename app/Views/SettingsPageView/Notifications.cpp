@@ -4,19 +4,21 @@
 
 namespace Zandrell::Views::SettingsPageView {
 
-Notifications::Notifications(ViewModels::SettingsPageViewModel& viewModel)
-    : QtPage("ms-appx:///Views/SettingsPageView/Notifications.xaml", &viewModel)
+const Framework::Qt::QtNameTable<Notifications>& Notifications::Names()
 {
-    ConnectNamed({{"AdaptiveVisualStateGroup", AdaptiveVisualStateGroup},
-                  {"VisualStateNarrow", VisualStateNarrow},
-                  {"VisualStateNormal", VisualStateNormal},
-                  {"VisualStateNormalWide", VisualStateNormalWide},
-                  {"VisualStateWide", VisualStateWide}});
+    static const Framework::Qt::QtNameTable<Notifications> names{
+        {"AdaptiveVisualStateGroup", &Notifications::AdaptiveVisualStateGroup},
+        {"VisualStateNarrow", &Notifications::VisualStateNarrow},
+        {"VisualStateNormal", &Notifications::VisualStateNormal},
+        {"VisualStateNormalWide", &Notifications::VisualStateNormalWide},
+        {"VisualStateWide", &Notifications::VisualStateWide}};
+    return names;
 }
 
-std::vector<QObject*> Notifications::ConnectedElements() const
+Notifications::Notifications(ViewModels::SettingsPageViewModel& viewModel)
+    : QtNamedPage("ms-appx:///Views/SettingsPageView/Notifications.xaml", &viewModel)
 {
-    return {AdaptiveVisualStateGroup, VisualStateNarrow, VisualStateNormal, VisualStateNormalWide, VisualStateWide};
+    ConnectNames();
 }
 
 } // namespace Zandrell::Views::SettingsPageView

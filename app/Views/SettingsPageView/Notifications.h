@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/qt/QtPage.h"
+#include "framework/qt/QtNamedPage.h"
 
 #include <QObject>
 
@@ -14,12 +14,12 @@ namespace Zandrell::Views::SettingsPageView {
 
 // The alert rules of the background runs: switches and values bound to
 // NotificationsPartViewModel, each change stored at once for the next run.
-class Notifications final : public Framework::Qt::QtPage {
+class Notifications final : public Framework::Qt::QtNamedPage<Notifications> {
 public:
     explicit Notifications(ViewModels::SettingsPageViewModel& viewModel);
 
     // The named elements in connection order.
-    std::vector<QObject*> ConnectedElements() const;
+    static const Framework::Qt::QtNameTable<Notifications>& Names();
 
 private:
     QObject* AdaptiveVisualStateGroup = nullptr;
