@@ -19,11 +19,6 @@ Rectangle {
     readonly property int columns: width >= 1200 ? 3 : width >= 720 ? 2 : 1
     readonly property real panelWidth: (flow.width - (columns - 1) * flow.spacing) / columns
 
-    function text(converter, value) {
-        const converted = Resources.convert(converter, value)
-        return converted === undefined ? "..." : converted
-    }
-
     AdaptiveStates { pageWidth: page.width }
 
     // The panels come in one after the other.
@@ -120,7 +115,7 @@ Rectangle {
                         Label {
                             objectName: "BatteryPercentText"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPercent)
+                            text: Resources.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPercent)
                             color: page.colors.text
                             font.pixelSize: 40
                         }
@@ -144,7 +139,7 @@ Rectangle {
                 Caption {
                     objectName: "CurrentDateTimeText"
                     anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 12 }
-                    text: page.text("DateTimeToStringConvertor", page.dataContext.CurrentDateTime)
+                    text: Resources.text("DateTimeToStringConvertor", page.dataContext.CurrentDateTime)
                 }
             }
 
@@ -162,15 +157,15 @@ Rectangle {
                     Caption { text: "Battery health"; Layout.fillWidth: true }
                     BigValue {
                         objectName: "BatteryHealthText"
-                        text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPhyPercent)
+                        text: Resources.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPhyPercent)
                         color: Resources.brush(page.dataContext.BattPhyPerBrush)
                     }
                     Caption { text: "Charge rate"; Layout.fillWidth: true }
-                    BigValue { objectName: "ChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
+                    BigValue { objectName: "ChargeRateText"; text: Resources.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
                     Caption { text: "Remaining time"; Layout.fillWidth: true }
-                    BigValue { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
+                    BigValue { objectName: "RemainingTimeText"; text: Resources.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
                     Caption { text: "Since last charge"; Layout.fillWidth: true }
-                    BigValue { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
+                    BigValue { objectName: "TimeSinceLastChargeText"; text: Resources.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
                     LinkButton {
                         objectName: "StatusPageButton"
                         Layout.columnSpan: 2
@@ -193,9 +188,9 @@ Rectangle {
                     spacing: 8
                     Label { text: "Today"; color: page.colors.text; font.pixelSize: 18 }
                     Caption { text: "Average charge rate" }
-                    BigValue { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
+                    BigValue { objectName: "AvgChargeRateText"; text: Resources.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
                     Caption { text: "Average discharge rate" }
-                    BigValue { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
+                    BigValue { objectName: "AvgDischargeRateText"; text: Resources.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
                     Item { Layout.fillHeight: true }
                     LinkButton {
                         objectName: "StatisticsPageButton"

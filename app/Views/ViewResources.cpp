@@ -61,6 +61,12 @@ QVariant ViewResources::convert(const QString& converter, const QVariant& value,
     }
 }
 
+QString ViewResources::text(const QString& converter, const QVariant& value) const
+{
+    const QVariant converted = convert(converter, value);
+    return converted.isValid() ? converted.toString() : QStringLiteral("...");
+}
+
 QColor ViewResources::brush(const QString& key) const
 {
     const auto found = brushes_.find(key);

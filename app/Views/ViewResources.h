@@ -31,12 +31,18 @@ public:
     // The converted value; undefined, with a warning, for an unknown converter or a failure.
     Q_INVOKABLE QVariant convert(const QString& converter, const QVariant& value,
                                  const QVariant& parameter = QVariant()) const;
+    // The converted value as shown text: "..." when there is none to show.
+    Q_INVOKABLE QString text(const QString& converter, const QVariant& value) const;
     // The brush of that key; transparent for an unknown or empty key, so an unset brush shows
     // nothing instead of failing the binding.
     Q_INVOKABLE QColor brush(const QString& key) const;
     // A file of the package ("Assets/StoreLogo.png" or "ms-appx:///Assets/StoreLogo.png"),
     // which lies next to the program.
     Q_INVOKABLE QUrl asset(const QString& path) const;
+
+    // Whether the markup may name them: a converter by its resource name, a brush by its key.
+    bool HasConverter(const QString& converter) const { return converters_.contains(converter.toStdString()); }
+    bool HasBrush(const QString& key) const { return brushes_.contains(key); }
 
 private:
     std::map<std::string, std::shared_ptr<Framework::Data::IValueConverter>> converters_;

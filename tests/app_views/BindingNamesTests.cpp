@@ -1,6 +1,7 @@
 // Every name that a page's markup reads from its view models is listed in the property table of
 // the view model it reads it from: a misspelt binding fails here instead of showing "..." or
 // nothing on screen. The markup is read as the build packs it, from the source folder.
+#include "app/Views/ViewResources.h"
 #include "app/viewmodels/AboutPartViewModel.h"
 #include "app/viewmodels/BusyViewModel.h"
 #include "app/viewmodels/GraphPageViewModel.h"
@@ -137,6 +138,37 @@ TEST(BindingNamesTest, EveryNameAPageReadsIsInItsViewModelsTable)
         }
     });
     EXPECT_TRUE(ran) << "the run ended within its guard time";
+}
+
+// Converters and brushes go by name too: every name the markup gives them is one the resources
+// hold, in every QML file of the views, the style included.
+TEST(BindingNamesTest, EveryConverterAndBrushTheMarkupNamesIsAResource)
+{
+    const Zandrell::Views::ViewResources resources;
+    const std::filesystem::path views = std::filesystem::path(ZANDRELL_TEST_SOURCE_DIR) / ".." / "app" / "Views";
+    std::size_t files = 0;
+    std::set<std::string> converters;
+    std::set<std::string> brushes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(views)) {
+        if (entry.path().extension() != ".qml") {
+            continue;
+        }
+        ++files;
+        SCOPED_TRACE(entry.path().string());
+        const std::string markup = Markup(std::filesystem::relative(entry.path(), views).string());
+        for (const std::string& name : Read(markup, R"(Resources\.(?:convert|text)\(\"(\w+)\")")) {
+            converters.insert(name);
+            EXPECT_TRUE(resources.HasConverter(QString::fromStdString(name))) << "no converter \"" << name << "\"";
+        }
+        for (const std::string& name : Read(markup, R"(Resources\.brush\(\"(\w+)\")")) {
+            brushes.insert(name);
+            EXPECT_TRUE(resources.HasBrush(QString::fromStdString(name))) << "no brush \"" << name << "\"";
+        }
+    }
+    EXPECT_GE(files, 13u) << "the pages, the shell, the overlays and the style";
+    EXPECT_GE(converters.size(), 5u) << "the pages name their converters";
+    EXPECT_GE(brushes.size(), 3u);
+    EXPECT_FALSE(resources.HasConverter(QStringLiteral("ChargeRateToStringConverter"))) << "one letter off";
 }
 
 // The check itself: a name that no table lists is found, one that a table lists is not.

@@ -17,11 +17,6 @@ Rectangle {
 
     readonly property bool wide: width >= 900
 
-    function text(converter, value) {
-        const converted = Resources.convert(converter, value)
-        return converted === undefined ? "..." : converted
-    }
-
     AdaptiveStates { pageWidth: page.width }
 
     // No advertising on this platform: the banners' places stay empty.
@@ -153,24 +148,24 @@ Rectangle {
                     Share {
                         objectName: "ChargingShare"
                         caption: "Charging"
-                        time: page.text("MinutesToTimeStringConvertor", page.dataContext.TotalChargingTime)
-                        percent: page.text("DoubleToPercentStringConvertors", page.dataContext.ChargingTimePer)
+                        time: Resources.text("MinutesToTimeStringConvertor", page.dataContext.TotalChargingTime)
+                        percent: Resources.text("DoubleToPercentStringConvertors", page.dataContext.ChargingTimePer)
                         fraction: page.dataContext.ChargingTimePer / 100
                         barColor: Resources.brush("BrushBatteryLevel1")
                     }
                     Share {
                         objectName: "DischargingShare"
                         caption: "Discharging"
-                        time: page.text("MinutesToTimeStringConvertor", page.dataContext.TotalDischargingTime)
-                        percent: page.text("DoubleToPercentStringConvertors", page.dataContext.DischargingTimePer)
+                        time: Resources.text("MinutesToTimeStringConvertor", page.dataContext.TotalDischargingTime)
+                        percent: Resources.text("DoubleToPercentStringConvertors", page.dataContext.DischargingTimePer)
                         fraction: page.dataContext.DischargingTimePer / 100
                         barColor: Resources.brush("BrushBatteryLevel3")
                     }
                     Share {
                         objectName: "IdleShare"
                         caption: "Idle"
-                        time: page.text("MinutesToTimeStringConvertor", page.dataContext.TotalIdleTime)
-                        percent: page.text("DoubleToPercentStringConvertors", page.dataContext.IdleTimePer)
+                        time: Resources.text("MinutesToTimeStringConvertor", page.dataContext.TotalIdleTime)
+                        percent: Resources.text("DoubleToPercentStringConvertors", page.dataContext.IdleTimePer)
                         fraction: page.dataContext.IdleTimePer / 100
                         barColor: Resources.brush("Acent_Brush")
                     }
@@ -188,9 +183,9 @@ Rectangle {
                     rowSpacing: 8
                     GridHeading { text: "Average rates per hour"; Layout.columnSpan: 2 }
                     RowCaption { text: "Charge" }
-                    RowValue { objectName: "AvgChargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
+                    RowValue { objectName: "AvgChargeRateText"; text: Resources.text("ChargeRateToStringConvertor", page.dataContext.AvgChargeRatePercent) }
                     RowCaption { text: "Discharge" }
-                    RowValue { objectName: "AvgDischargeRateText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
+                    RowValue { objectName: "AvgDischargeRateText"; text: Resources.text("ChargeRateToStringConvertor", page.dataContext.AvgDischargeRatePercent) }
                 }
             }
 

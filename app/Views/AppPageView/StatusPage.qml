@@ -18,10 +18,6 @@ Rectangle {
 
     readonly property bool wide: width >= 900
 
-    function text(converter, value) {
-        const converted = Resources.convert(converter, value)
-        return converted === undefined ? "..." : converted
-    }
     function milli(value, unit) {
         return (value === undefined ? 0 : value).toLocaleString(Qt.locale(), "f", 0) + " " + unit
     }
@@ -100,7 +96,7 @@ Rectangle {
                             Label {
                                 objectName: "BatteryPercentText"
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPercent)
+                                text: Resources.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPercent)
                                 color: page.colors.text
                                 font.pixelSize: 40
                             }
@@ -122,7 +118,7 @@ Rectangle {
                         RowCaption { text: "Battery health" }
                         RowValue {
                             objectName: "BatteryHealthText"
-                            text: page.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPhyPercent)
+                            text: Resources.text("DoubleToPercentStringConvertors", page.dataContext.BatteryPhyPercent)
                             color: Resources.brush(page.dataContext.BattPhyPerBrush)
                         }
                         Rectangle {
@@ -142,7 +138,7 @@ Rectangle {
                         RowCaption { text: "Last updated" }
                         Label {
                             objectName: "CurrentDateTimeText"
-                            text: page.text("DateTimeToStringConvertor", page.dataContext.CurrentDateTime)
+                            text: Resources.text("DateTimeToStringConvertor", page.dataContext.CurrentDateTime)
                             color: page.colors.subtle
                             font.pixelSize: 13
                             Layout.alignment: Qt.AlignRight
@@ -168,13 +164,13 @@ Rectangle {
 
                     GroupHeading { text: "Rate and time" }
                     RowCaption { text: "Rate per hour" }
-                    RowValue { objectName: "ChargeRatePercentText"; text: page.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
+                    RowValue { objectName: "ChargeRatePercentText"; text: Resources.text("ChargeRateToStringConvertor", page.dataContext.ChargeRatePercent) }
                     RowCaption { text: "Remaining time" }
-                    RowValue { objectName: "RemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
+                    RowValue { objectName: "RemainingTimeText"; text: Resources.text("MinutesToTimeStringConvertor", page.dataContext.RemainingTimeInMinutes) }
                     RowCaption { text: "Remaining at the charge rate" }
-                    RowValue { objectName: "CRRemainingTimeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.CR_RemainingTimeInMinutes) }
+                    RowValue { objectName: "CRRemainingTimeText"; text: Resources.text("MinutesToTimeStringConvertor", page.dataContext.CR_RemainingTimeInMinutes) }
                     RowCaption { text: "Since last charge" }
-                    RowValue { objectName: "TimeSinceLastChargeText"; text: page.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
+                    RowValue { objectName: "TimeSinceLastChargeText"; text: Resources.text("MinutesToTimeStringConvertor", page.dataContext.TimeSinceLastCharge) }
 
                     GroupHeading { text: "Capacity" }
                     RowCaption { text: "Design capacity" }
