@@ -17,11 +17,13 @@
 #include "platform/foundation/DateTime.h"
 #include "tests/app_views/AppWindowScene.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,9 +60,9 @@ std::set<std::string> Listed(const PropertyTable& table)
 std::set<std::string> Read(const std::string& markup, const std::string& pattern)
 {
     std::set<std::string> names;
-    const std::regex expression(pattern);
-    for (auto it = std::sregex_iterator(markup.begin(), markup.end(), expression); it != std::sregex_iterator(); ++it) {
-        names.insert((*it)[1].str());
+    const QRegularExpression expression(QString::fromStdString(pattern));
+    for (auto it = expression.globalMatch(QString::fromStdString(markup)); it.hasNext();) {
+        names.insert(it.next().captured(1).toStdString());
     }
     return names;
 }
@@ -98,7 +100,7 @@ const std::string kContext = R"(\b(?:page|root)\.dataContext\.(\w+))";
 
 std::string Through(const std::string& prefix)
 {
-    return R"(\b)" + std::regex_replace(prefix, std::regex(R"(\.)"), R"(\.)") + R"((\w+))";
+    return R"(\b)" + QRegularExpression::escape(QString::fromStdString(prefix)).toStdString() + R"((\w+))";
 }
 
 TEST(BindingNamesTest, EveryNameAPageReadsIsInItsViewModelsTable)
