@@ -11,7 +11,6 @@ Rectangle {
     id: root
     required property var dataContext
     required property QtTheme theme
-    readonly property ThemeColors colors: Style.of(root.theme.isDark)
     objectName: "BusyRoot"
 
     property string busyText: ""
