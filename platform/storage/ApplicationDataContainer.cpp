@@ -1,6 +1,7 @@
 #include "platform/storage/ApplicationDataContainer.h"
 
 #include "platform/storage/ContainerConnection.h"
+#include "platform/storage/DamagedStore.h"
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
@@ -18,6 +19,10 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 #include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
@@ -141,6 +146,12 @@ constexpr const char* DeleteEntry = "DELETE FROM Entry WHERE Key = ?";
 constexpr const char* InsertEntry = "INSERT INTO Entry (Key, Kind, Value) VALUES (?, ?, ?)";
 constexpr const char* InsertMember = "INSERT INTO Member (Key, Name, Kind, Value) VALUES (?, ?, ?, ?)";
 
+// A database that is not a settings container: set aside like a damaged file, never written.
+class ForeignDatabase : public std::runtime_error {
+public:
+    ForeignDatabase() : std::runtime_error("the file is a database of another kind, not a settings container") {}
+};
+
 // Whether the file already holds our schema; an empty database has none yet. One statement,
 // so that the answers come from one state of the file even outside a transaction. Asked on
 // every call, as the file may have been changed behind the store's back since the last.
@@ -151,6 +162,7 @@ bool HasSchema(ContainerConnection& connection)
     const int applicationId = query->getColumn(0).getInt();
     const int version = query->getColumn(1).getInt();
     if (applicationId == ContainerApplicationId) {
+        // Ours, perhaps from a later version: kept in place, whatever this version can do with it.
         if (version != SchemaVersion) {
             throw std::runtime_error("the file has the unknown settings schema version " + std::to_string(version));
         }
@@ -159,7 +171,16 @@ bool HasSchema(ContainerConnection& connection)
     if (applicationId == 0 && query->getColumn(2).getInt() == 0) {
         return false;
     }
-    throw std::runtime_error("the file is a database of another kind, not a settings container");
+    throw ForeignDatabase();
+}
+
+// The check made under the set-aside lock, on a connection of its own.
+bool LayoutIsOurs(SQLite::Database& database)
+{
+    SQLite::Statement query(database, SchemaQuery);
+    query.executeStep();
+    const int applicationId = query.getColumn(0).getInt();
+    return applicationId == ContainerApplicationId || (applicationId == 0 && query.getColumn(2).getInt() == 0);
 }
 
 void CreateSchema(SQLite::Database& database)
@@ -204,57 +225,86 @@ std::string OpenFailureReason(const std::filesystem::path& file)
     return {};
 }
 
+// A damaged file is set aside at most this often in one call; a file that is damaged again at
+// once is not the old damage.
+constexpr int SetAsidesInOneCall = 2;
+
 // Runs the work in one transaction on the process's connection for the file. Outside a
 // transaction a WAL connection holds no snapshot, so each call sees the other processes' last
-// committed writes. The work gets no connection when the container is still empty.
+// committed writes. The work gets no connection when the container is still empty. A file that
+// SQLite finds damaged, or a database of another kind, is set aside and the call made again on
+// a new container (an empty one for a read); no other failure ever sets a file aside.
 template <class Work>
 auto Run(const std::filesystem::path& file, Access access, const char* doing, Work&& work)
 {
     using Result = std::invoke_result_t<Work, ContainerConnection*>;
     const std::shared_ptr<ContainerConnection> connection = ContainerConnection::For(file);
     const std::lock_guard lock(connection->Mutex());
-    try {
-        SQLite::Database* const database = connection->Attach(access == Access::Write);
-        if (database == nullptr) {
-            return work(nullptr);
-        }
-        if (access == Access::Write && !connection->UsesWriteAheadLog()) {
-            // Checked first, so that a foreign database is not switched to another journal.
-            HasSchema(*connection);
-            UseWriteAheadLog(*connection, *database);
-        }
-        // Writers take the write lock at once: upgrading a read lock later would fail at once
-        // with "busy" instead of waiting.
-        SQLite::Transaction transaction(*database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
-                                                                          : SQLite::TransactionBehavior::IMMEDIATE);
-        const bool hasSchema = HasSchema(*connection);
-        if (!hasSchema && access == Access::Write) {
-            CreateSchema(*database);
-        }
-        ContainerConnection* usable = hasSchema || access == Access::Write ? connection.get() : nullptr;
-        if constexpr (std::is_void_v<Result>) {
-            work(usable);
-            transaction.commit();
-            connection->Checkpoint();
-        } else {
-            Result result = work(usable);
-            transaction.commit();
-            if (access != Access::Read) {
-                connection->Checkpoint();
+    for (int setAside = 0;; ++setAside) {
+        std::string reason;
+        try {
+            SQLite::Database* const database = connection->Attach(access == Access::Write);
+            if (database == nullptr) {
+                return work(nullptr);
             }
-            return result;
+            if (access == Access::Write && !connection->UsesWriteAheadLog()) {
+                // Checked first, so that a foreign database is not switched to another journal.
+                HasSchema(*connection);
+                UseWriteAheadLog(*connection, *database);
+            }
+            // Writers take the write lock at once: upgrading a read lock later would fail at once
+            // with "busy" instead of waiting.
+            SQLite::Transaction transaction(*database, access == Access::Read ? SQLite::TransactionBehavior::DEFERRED
+                                                                              : SQLite::TransactionBehavior::IMMEDIATE);
+            const bool hasSchema = HasSchema(*connection);
+            if (!hasSchema && access == Access::Write) {
+                CreateSchema(*database);
+            }
+            ContainerConnection* usable = hasSchema || access == Access::Write ? connection.get() : nullptr;
+            if constexpr (std::is_void_v<Result>) {
+                work(usable);
+                transaction.commit();
+                connection->Checkpoint();
+                return;
+            } else {
+                Result result = work(usable);
+                transaction.commit();
+                if (access != Access::Read) {
+                    connection->Checkpoint();
+                }
+                return result;
+            }
+        } catch (const SQLite::Exception& error) {
+            // A fresh connection next time, as for a file that was never opened.
+            connection->Detach();
+            reason = error.what();
+            if (error.getErrorCode() == SQLITE_CANTOPEN) {
+                reason += OpenFailureReason(file);
+            }
+            if (!DamagedStore::IsDamage(error.getErrorCode()) && !DamagedStore::IsDamage(error.getExtendedErrorCode())) {
+                throw StoreError(doing, file, reason);
+            }
+        } catch (const ForeignDatabase& error) {
+            connection->Detach();
+            reason = error.what();
+        } catch (const std::runtime_error& error) {
+            connection->Detach();
+            throw StoreError(doing, file, error.what());
         }
-    } catch (const SQLite::Exception& error) {
-        // A fresh connection next time, as for a file that was never opened.
-        connection->Detach();
-        std::string reason = error.what();
-        if (error.getErrorCode() == SQLITE_CANTOPEN) {
-            reason += OpenFailureReason(file);
+        const std::optional<DamagedStore::Identity> seen = connection->Attached();
+        if (setAside == SetAsidesInOneCall || !seen) {
+            throw StoreError(doing, file, reason);
         }
-        throw StoreError(doing, file, reason);
-    } catch (const std::runtime_error& error) {
-        connection->Detach();
-        throw StoreError(doing, file, error.what());
+        try {
+            // Nothing when another process was first: the path then names the new container.
+            (void)DamagedStore::SetAside(file, *seen, [&file] { return DamagedStore::Confirm(file, LayoutIsOurs); });
+        } catch (const std::system_error& error) {
+            throw StoreError(doing, file, reason + "; " + error.what());
+        }
+        if (DamagedStore::IdentityOf(file) == seen) {
+            // Still there: it no longer looked damaged to the check, or was held busy.
+            throw StoreError(doing, file, reason);
+        }
     }
 }
 

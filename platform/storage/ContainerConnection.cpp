@@ -160,6 +160,7 @@ SQLite::Database* ContainerConnection::Attach(bool create)
     }
     // Taken before the open: if the file is replaced meanwhile, the next call sees a mismatch.
     const FileIdentity identity = present ? IdentityOf(status) : FileIdentity{};
+    attached_ = present ? std::optional(DamagedStore::Identity{status.st_dev, status.st_ino}) : std::nullopt;
     if (open_ && open_->identity != identity) {
         Detach();
     }

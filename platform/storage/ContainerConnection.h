@@ -3,6 +3,8 @@
 // Internal to the settings containers: the one SQLite connection that a process keeps for each
 // container file.
 
+#include "platform/storage/DamagedStore.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace Platform::Storage::Detail {
 
@@ -35,6 +38,8 @@ public:
     SQLite::Database* Attach(bool create);
     // Closes the connection; the next call opens a new one.
     void Detach() noexcept;
+    // The file that the last Attach found at the path, whether or not the open then worked.
+    std::optional<DamagedStore::Identity> Attached() const { return attached_; }
 
     // The statement prepared once on this connection; `sql` is a constant, known by its address.
     SQLite::Statement& Prepared(const char* sql);
@@ -53,6 +58,7 @@ private:
     const std::filesystem::path file_;
     std::mutex mutex_;
     std::unique_ptr<Open> open_;
+    std::optional<DamagedStore::Identity> attached_;
     std::chrono::steady_clock::time_point startOfWait_;
     bool mayWait_ = true;
     std::uint64_t lastUse_ = 0; // guarded by the registry's lock

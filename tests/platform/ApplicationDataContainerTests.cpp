@@ -360,13 +360,32 @@ TEST_F(ApplicationDataContainerTest, UnsupportedKindsAreRefusedAndNothingIsWritt
     EXPECT_EQ(Local().Keys(), std::vector<std::string>{"Kept"});
 }
 
-TEST_F(ApplicationDataContainerTest, UnreadableFilesAreErrorsAndStayUntouched)
+namespace {
+
+// The files that set-asides of the container gave (their companions left out).
+std::vector<std::filesystem::path> SetAsideFiles(const std::filesystem::path& file)
 {
-    // Each case leaves a damaged file where the local container lives.
-    struct DamageCase {
-        const char* name;
-        std::function<void(const std::filesystem::path&)> damage;
-    };
+    std::vector<std::filesystem::path> found;
+    const std::string prefix = file.filename().string() + ".damaged-";
+    if (std::filesystem::is_directory(file.parent_path())) {
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+                !name.ends_with("-journal")) {
+                found.push_back(entry.path());
+            }
+        }
+    }
+    return found;
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+};
+
+std::vector<DamageCase> Damages()
+{
     const auto patchByte = [](std::size_t offset, char value) {
         return [offset, value](const std::filesystem::path& file) {
             std::string bytes = ReadBytes(file);
@@ -377,12 +396,11 @@ TEST_F(ApplicationDataContainerTest, UnreadableFilesAreErrorsAndStayUntouched)
     const auto truncateTo = [](std::size_t length) {
         return [length](const std::filesystem::path& file) { std::filesystem::resize_file(file, length); };
     };
-    const DamageCase cases[] = {
+    return {
         {"garbage", [](const std::filesystem::path& file) { WriteBytes(file, std::string(8192, 'x')); }},
         {"header only", truncateTo(100)},
         {"first page only", truncateTo(4096)},
         {"database of another kind", patchByte(71, '\0')}, // application id, last byte
-        {"unknown schema version", patchByte(63, '\x09')},  // user version, last byte
         {"database of another program",
          [](const std::filesystem::path& file) {
              std::filesystem::remove(file);
@@ -399,35 +417,93 @@ TEST_F(ApplicationDataContainerTest, UnreadableFilesAreErrorsAndStayUntouched)
              std::filesystem::rename(other, file);
          }},
     };
-    for (const DamageCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TestSupport::TempHome home;
-        for (int i = 0; i < 50; ++i) {
-            Local().Insert("Key" + std::to_string(i), std::string(200, 'v'));
-        }
-        const std::filesystem::path file = Local().File();
-        c.damage(file);
-        const std::string before = ReadBytes(file);
+}
 
-        const std::function<void()> operations[] = {
-            [&] { (void)Local().HasKey("Key1"); },
-            [&] { (void)Local().Lookup("Key1"); },
-            [&] { (void)Local().Keys(); },
-            [&] { Local().Insert("Key1", true); },
-            [&] { Local().Insert("New", true); },
-            [&] { (void)Local().Remove("Key1"); },
-            [&] { (void)Local().Take("Key1"); },
-        };
-        for (std::size_t i = 0; i < std::size(operations); ++i) {
-            try {
-                operations[i]();
-                ADD_FAILURE() << "operation " << i << " did not fail";
-            } catch (const SettingsStoreError& error) {
-                EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+} // namespace
+
+TEST_F(ApplicationDataContainerTest, DamagedFilesAreSetAsideWholeAndANewContainerStarts)
+{
+    // Each operation as the first to meet the damage; what it must answer on a new container.
+    struct Operation {
+        const char* name;
+        std::function<void(const ApplicationDataContainer&)> run;
+    };
+    const Operation operations[] = {
+        {"has key", [](const auto& local) { EXPECT_FALSE(local.HasKey("Key1")); }},
+        {"lookup", [](const auto& local) { EXPECT_EQ(local.Lookup("Key1"), std::nullopt); }},
+        {"keys", [](const auto& local) { EXPECT_TRUE(local.Keys().empty()); }},
+        {"replace", [](auto local) {
+             local.Insert("Key1", true);
+             EXPECT_EQ(local.Keys(), std::vector<std::string>{"Key1"});
+         }},
+        {"insert", [](auto local) {
+             local.Insert("New", true);
+             EXPECT_EQ(local.Lookup("New"), Object(true));
+         }},
+        {"remove", [](auto local) { EXPECT_FALSE(local.Remove("Key1")); }},
+        {"take", [](auto local) { EXPECT_EQ(local.Take("Key1"), std::nullopt); }},
+    };
+    for (const DamageCase& c : Damages()) {
+        for (const Operation& operation : operations) {
+            SCOPED_TRACE(std::string(c.name) + ", " + operation.name);
+            const TestSupport::TempHome home;
+            for (int i = 0; i < 50; ++i) {
+                Local().Insert("Key" + std::to_string(i), std::string(200, 'v'));
             }
+            const std::filesystem::path file = Local().File();
+            c.damage(file);
+            const std::string before = ReadBytes(file);
+
+            try {
+                operation.run(Local());
+            } catch (const SettingsStoreError& error) {
+                ADD_FAILURE() << error.what();
+            }
+
+            const auto setAside = SetAsideFiles(file);
+            ASSERT_EQ(setAside.size(), 1u);
+            EXPECT_TRUE(ReadBytes(setAside.front()) == before) << "the damaged file was changed";
+            Local().Insert("Later", std::int32_t{3});
+            EXPECT_EQ(Local().Lookup("Later"), Object(std::int32_t{3})) << "the new container stores";
+            EXPECT_EQ(SetAsideFiles(file).size(), 1u);
         }
-        EXPECT_EQ(ReadBytes(file), before) << "the damaged file was changed";
     }
+}
+
+// A file of ours from a later version is not damage: it stays in place, unused by this one.
+TEST_F(ApplicationDataContainerTest, UnknownSchemaVersionIsAnErrorAndStaysInPlace)
+{
+    Local().Insert("Key", true);
+    const std::filesystem::path file = Local().File();
+    std::string bytes = ReadBytes(file);
+    bytes.at(63) = '\x09'; // user version, last byte
+    WriteBytes(file, bytes);
+
+    EXPECT_THROW((void)Local().Lookup("Key"), SettingsStoreError);
+    EXPECT_THROW(Local().Insert("Key", false), SettingsStoreError);
+
+    EXPECT_TRUE(ReadBytes(file) == bytes);
+    EXPECT_TRUE(SetAsideFiles(file).empty());
+}
+
+// Busy is never damage: a writer that cannot get the file in time fails and leaves it where it
+// is (this waits out the busy timeout).
+TEST_F(ApplicationDataContainerTest, FileHeldByAnotherConnectionIsNotSetAside)
+{
+    Local().Insert("Key", true);
+    const std::filesystem::path file = Local().File();
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(::sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(::sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << ::sqlite3_errmsg(holder);
+
+    EXPECT_THROW(Local().Insert("Key", false), SettingsStoreError);
+
+    ::sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    ::sqlite3_close(holder);
+    EXPECT_TRUE(SetAsideFiles(file).empty());
+    EXPECT_EQ(Local().Lookup("Key"), Object(true));
 }
 
 TEST_F(ApplicationDataContainerTest, DamagedEntryIsAnErrorAndOthersStayReadable)
@@ -470,6 +546,7 @@ TEST_F(ApplicationDataContainerTest, FolderInPlaceOfTheFileIsAnError)
     EXPECT_THROW(Local().Insert("Key", true), SettingsStoreError);
     EXPECT_THROW((void)Local().Take("Key"), SettingsStoreError);
     EXPECT_TRUE(std::filesystem::is_directory(Local().File()));
+    EXPECT_TRUE(SetAsideFiles(Local().File()).empty());
 }
 
 TEST_F(ApplicationDataContainerTest, FileWithoutReadPermissionIsAnError)
@@ -479,10 +556,11 @@ TEST_F(ApplicationDataContainerTest, FileWithoutReadPermissionIsAnError)
     const std::string before = ReadBytes(file);
     std::filesystem::permissions(file, std::filesystem::perms::none);
     if (::geteuid() == 0) {
-        // Permissions do not bind the superuser: ask as another user, who may pass the folders.
+        // Permissions do not bind the superuser: ask as another user, who may pass the folders
+        // and could rename the file, were a refused open taken for damage.
         const auto passable = std::filesystem::perms::owner_all | std::filesystem::perms::others_exec;
         std::filesystem::permissions(home_.Path(), passable);
-        std::filesystem::permissions(file.parent_path(), passable);
+        std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_all);
         for (const char* operation : {"read", "write"}) {
             std::vector<std::string> arguments{"--uid", "65534", operation, "Key"};
             if (std::string(operation) == "write") {
@@ -496,5 +574,6 @@ TEST_F(ApplicationDataContainerTest, FileWithoutReadPermissionIsAnError)
     }
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_TRUE(SetAsideFiles(file).empty());
     EXPECT_EQ(Local().Lookup("Key"), Object(true));
 }
