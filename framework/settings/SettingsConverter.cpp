@@ -14,9 +14,35 @@ namespace Framework::Settings {
 
 namespace {
 
+constexpr std::size_t MessageExcerpt = 40;
+
+// What the message shows of the value: never all of a long text, and nothing of an array or
+// object, whose printing recurses through every level.
+std::string Described(const nlohmann::json& json)
+{
+    if (json.is_array()) {
+        return "array";
+    }
+    if (json.is_object()) {
+        return "object";
+    }
+    if (json.is_string()) {
+        const auto& text = json.get_ref<const std::string&>();
+        if (text.size() > MessageExcerpt) {
+            std::size_t end = MessageExcerpt;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+                --end;
+            }
+            return nlohmann::json(text.substr(0, end)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                   "...";
+        }
+    }
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 [[noreturn]] void ThrowNotA(const char* type, const nlohmann::json& json)
 {
-    throw SettingsFormatError("the stored JSON " + json.dump() + " is not " + type);
+    throw SettingsFormatError("the stored JSON " + Described(json) + " is not " + type);
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view word)

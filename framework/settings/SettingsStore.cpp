@@ -26,6 +26,48 @@ bool IsContinuationByte(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// Longer texts in an error message are cut: a stored text may be as long as the file.
+constexpr std::size_t MessageExcerpt = 160;
+
+std::string Excerpt(std::string_view text)
+{
+    if (text.size() <= MessageExcerpt) {
+        return std::string(text);
+    }
+    std::size_t end = MessageExcerpt;
+    while (end > 0 && IsContinuationByte(text[end])) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "...";
+}
+
+// Whether arrays and objects nest no deeper than the limit, strings not counted. Asked before
+// parsing: the library's own handling of a value (printing it, comparing it) recurses.
+bool NestsWithin(std::string_view text, std::size_t limit)
+{
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return false;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 // Cuts after the given number of characters (code points), never inside one.
 std::size_t SliceEnd(std::string_view text, std::size_t start)
 {
@@ -91,10 +133,14 @@ std::optional<nlohmann::json> SettingsStore::ReadJson(const std::string& key) co
         throw SettingsFormatError("the setting \"" + key + "\" is not a composite value");
     }
     const std::string text = JoinedText(stored->AsComposite(), key);
+    if (!NestsWithin(text, MaxJsonDepth)) {
+        throw SettingsFormatError("the setting \"" + key + "\" holds JSON nested deeper than " +
+                                  std::to_string(MaxJsonDepth) + " levels");
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& error) {
-        throw SettingsFormatError("the setting \"" + key + "\" holds no JSON text: " + error.what());
+        throw SettingsFormatError("the setting \"" + key + "\" holds no JSON text: " + Excerpt(error.what()));
     }
 }
 

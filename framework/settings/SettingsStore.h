@@ -15,10 +15,12 @@ namespace Framework::Settings {
 // slices "Part0", "Part1", ... of 8000 characters instead. Reading accepts either form.
 // Every write replaces the whole entry. Nothing is cached and nothing is caught: a failing
 // container throws Platform::Storage::SettingsStoreError, an entry of another form or a JSON
-// text that does not convert throws SettingsFormatError.
+// text that does not convert (or nests deeper than MaxJsonDepth) throws SettingsFormatError.
 class SettingsStore {
 public:
     static constexpr std::size_t SliceLength = 8000;
+    // A setting is a plain value; a stored JSON text that nests deeper is refused unparsed.
+    static constexpr std::size_t MaxJsonDepth = 64;
 
     // The local settings of the current package data.
     SettingsStore();

@@ -143,6 +143,58 @@ TEST_F(SettingsStoreTest, TextThatDoesNotConvertFails)
     }
 }
 
+TEST_F(SettingsStoreTest, DeepOrHugeJsonFailsWithAShortMessage)
+{
+    constexpr std::size_t Deep = 200'000;
+    const auto nested = [](std::size_t depth, const std::string& open, const std::string& inner, const std::string& close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) {
+            text += open;
+        }
+        text += inner;
+        for (std::size_t i = 0; i < depth; ++i) {
+            text += close;
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string storedText;
+        std::function<void(const SettingsStore&)> read;
+    };
+    const auto asBool = [](const SettingsStore& s) { (void)s.Read("Key", true); };
+    const auto asInt = [](const SettingsStore& s) { (void)s.Read<std::int32_t>("Key", 0); };
+    const auto asDuration = [](const SettingsStore& s) { (void)s.Read("Key", TimeSpan::Zero()); };
+    const Case cases[] = {
+        {"arrays nested 200000 deep", nested(Deep, "[", "", "]"), asBool},
+        {"objects nested 200000 deep", nested(Deep, "{\"a\":", "1", "}"), asInt},
+        {"unclosed arrays 200000 deep", std::string(Deep, '['), asDuration},
+        {"arrays just past the limit", nested(SettingsStore::MaxJsonDepth + 1, "[", "", "]"), asBool},
+        {"arrays at the limit", nested(SettingsStore::MaxJsonDepth, "[", "", "]"), asBool},
+        {"a huge text", "\"" + std::string(Deep, '7') + "x\"", asInt},
+        {"a huge text that is no JSON", std::string(Deep, 'x'), asInt},
+        {"a huge unclosed text", "\"" + std::string(Deep, 'x'), asInt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreValueText("Key", c.storedText);
+        try {
+            c.read(store);
+            ADD_FAILURE() << "read without failing";
+        } catch (const SettingsFormatError& error) {
+            EXPECT_LT(std::string(error.what()).size(), 400u) << std::string(error.what()).substr(0, 400);
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, BracketsInsideTextAreNotNesting)
+{
+    const std::string text = std::string(1000, '[') + "\\\"{" + std::string(1000, '{');
+    store.Write("Key", text);
+
+    EXPECT_EQ(store.Read<std::string>("Key", ""), text);
+}
+
 TEST_F(SettingsStoreTest, SlicedTextIsJoinedOnRead)
 {
     Local().Insert("Key", Object(Composite({{"Count", Object(std::int32_t{3})},
