@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/services/SettingsServices/SettingOrDefault.h"
 #include "app/services/SettingsServices/SettingsService.h"
 #include "app/services/SettingsServices/Theme.h"
 #include "app/viewmodels/PageTypes.h"
@@ -19,6 +20,7 @@
 
 namespace Zandrell {
 
+using Services::SettingsServices::SettingOrDefault;
 using Services::SettingsServices::SettingsService;
 using Services::SettingsServices::Theme;
 
@@ -28,11 +30,13 @@ App::App(AppViews views, ViewModels::ViewModelLocator& locator) : views_(std::mo
         return views_.Splash ? views_.Splash() : nullptr;
     });
     DecideCurrDeviceFamily();
-    auto& settings = SettingsService::Instance();
-    SetRequestedTheme(settings.AppTheme() == Theme::Light ? Framework::Controls::ApplicationTheme::Light
-                                                          : Framework::Controls::ApplicationTheme::Dark);
-    SetCacheMaxDuration(settings.CacheMaxDuration());
-    SetShowShellBackButton(settings.UseShellBackButton());
+    // A stored value that cannot be read must not stop every start: its default is taken.
+    const Theme theme = SettingOrDefault(&SettingsService::AppTheme, SettingsService::AppThemeDefault);
+    SetRequestedTheme(theme == Theme::Light ? Framework::Controls::ApplicationTheme::Light
+                                            : Framework::Controls::ApplicationTheme::Dark);
+    SetCacheMaxDuration(SettingOrDefault(&SettingsService::CacheMaxDuration, SettingsService::CacheMaxDurationDefault));
+    SetShowShellBackButton(
+        SettingOrDefault(&SettingsService::UseShellBackButton, SettingsService::UseShellBackButtonDefault));
 }
 
 Framework::Task<void> App::OnInitializeAsync(const Framework::Startup::ActivatedEventArgs& /*args*/)
@@ -70,9 +74,11 @@ Framework::Task<void> App::OnStartAsync(Framework::Startup::StartKind /*startKin
 
 void App::ChangeTheme()
 {
-    auto& settings = SettingsService::Instance();
-    const Theme theme = settings.AppTheme();
-    settings.SetAppTheme(theme == Theme::Light ? Theme::Light : theme == Theme::Black ? Theme::Black : Theme::Dark);
+    // An unreadable entry is stored again as the default's name.
+    const Theme theme = SettingOrDefault(&SettingsService::AppTheme, SettingsService::AppThemeDefault);
+    SettingsService::Instance().SetAppTheme(theme == Theme::Light   ? Theme::Light
+                                            : theme == Theme::Black ? Theme::Black
+                                                                    : Theme::Dark);
 }
 
 void App::DecideCurrDeviceFamily(const std::function<std::string()>& readDeviceFamily)

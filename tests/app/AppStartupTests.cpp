@@ -17,15 +17,20 @@
 #include "framework/testing/FakeModalDialog.h"
 #include "framework/testing/FakeNavigationService.h"
 #include "framework/testing/FakeWindow.h"
+#include "platform/foundation/Object.h"
 #include "platform/foundation/TimeSpan.h"
+#include "platform/storage/ApplicationData.h"
 #include "tests/app/BatteryServiceScene.h"
 #include "tests/framework/AsyncTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <exception>
 #include <future>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -212,5 +217,84 @@ TEST_F(AppStartupTest, TheRootIsBuiltOnceWithTheShellOnTheRootNavigationAndTheBu
     EXPECT_EQ(dialog->Content(), shell);
     EXPECT_EQ(dialog->ModalContent(), busy);
 }
+
+// Stored values that no getter can read, as an older build, another program or a damaged disk
+// may leave them; each case is one entry, the last all of them at once.
+struct UnreadableEntry {
+    const char* key;
+    Platform::Object stored;
+};
+
+Platform::Object JsonEntry(std::string text)
+{
+    Platform::CompositeValue entry;
+    entry.Insert("Value", Platform::Object(std::move(text)));
+    return Platform::Object(std::move(entry));
+}
+
+std::vector<UnreadableEntry> UnreadableEntries()
+{
+    return {
+        {"AppTheme", Platform::Object(std::int32_t{1})},
+        {"AppTheme", JsonEntry("[\"Dark\"]")},
+        {"CacheMaxDuration", JsonEntry("\"soon\"")},
+        {"CacheMaxDuration", JsonEntry(std::string(200'000, '[') + std::string(200'000, ']'))},
+        {"UseShellBackButton", JsonEntry("\"maybe\"")},
+        {"UseShellBackButton", Platform::Object("true")},
+        {"AppRunCount", JsonEntry("\"abc\"")},
+        {"AppRunCount", JsonEntry("not json")},
+    };
+}
+
+class AppStartupUnreadableTest : public AppStartupTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AppStartupUnreadableTest, StartsWithTheDefaultsAndOpensTheMainPage)
+{
+    const auto entries = UnreadableEntries();
+    auto container = Platform::Storage::ApplicationData::Current().LocalSettings();
+    if (GetParam() < static_cast<int>(entries.size())) {
+        container.Insert(entries[GetParam()].key, entries[GetParam()].stored);
+    } else {
+        for (const auto& [key, stored] : {entries[1], entries[3], entries[4], entries[6]}) {
+            container.Insert(key, stored);
+        }
+    }
+    ViewModelLocator locator;
+    FakeHost host(scene.ui);
+    std::unique_ptr<App> app;
+    OnUi([&] {
+        try {
+            app = std::make_unique<App>(views, locator);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the constructor failed: " << error.what();
+        }
+    });
+    ASSERT_NE(app, nullptr);
+    app->SetHost(&host);
+    EXPECT_EQ(app->RequestedTheme(), ApplicationTheme::Light);
+    EXPECT_EQ(app->CacheMaxDuration(), Platform::TimeSpan::FromDays(2));
+    EXPECT_TRUE(app->ShowShellBackButton());
+
+    AsyncTests::GetWithin(AsyncTests::StartOn(scene.ui, [&] { return app->OnInitializeAsync({}); }));
+    Framework::Task<void> start = AsyncTests::StartOn(scene.ui, [&] { return app->OnStartAsync({}, {}); });
+    ASSERT_TRUE(timers.WaitUntilPending(1, std::chrono::seconds(30)));
+    timers.Advance(std::chrono::milliseconds(App::MainPageDelayMilliseconds));
+    AsyncTests::GetWithin(start);
+
+    ASSERT_EQ(host.services.size(), 1u);
+    ASSERT_EQ(host.services.front()->Requests().size(), 1u);
+    EXPECT_EQ(host.services.front()->Requests().front().page, PageTypes::MainPage());
+    EXPECT_TRUE(locator.BatteryService().IsAppInitDataLoded()) << "the battery service's start went on";
+    OnUi([&] {
+        try {
+            EXPECT_EQ(SettingsService::Instance().AppTheme(), Theme::Light) << "stored again in its own form";
+            EXPECT_EQ(SettingsService::Instance().AppRunCount(), -1) << "counted from the default, then reset";
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "a setting is still unreadable: " << error.what();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, AppStartupUnreadableTest, ::testing::Range(0, 9));
 
 } // namespace

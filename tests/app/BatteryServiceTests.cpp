@@ -9,6 +9,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/DateTime.h"
 #include "platform/foundation/Object.h"
+#include "platform/storage/ApplicationData.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"
 #include "tests/app/BatteryServiceScene.h"
@@ -29,6 +30,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -209,6 +211,47 @@ INSTANTIATE_TEST_SUITE_P(
                       LaterStartCase{"OfTheSameVersion", nullptr, 4, true, 5, false, {Old15, In20, In25}},
                       LaterStartCase{"SecondRunAfterAnUpdate", nullptr, -1, true, 0, false, {Old15, In20, In25}}),
     CaseName<LaterStartCase>);
+
+struct StoredCountCase {
+    const char* name;
+    Platform::Object stored; // the "AppRunCount" entry
+    std::int32_t countAfter;
+};
+
+class BatteryServiceStoredCountTest : public BatteryServiceTest,
+                                      public ::testing::WithParamInterface<StoredCountCase> {};
+
+// A count that cannot be read starts again from its default; the start goes on to the end.
+TEST_P(BatteryServiceStoredCountTest, CountsOnAndTheStartGoesOn)
+{
+    BatteryServiceScene::MarkEarlierStartOfThisVersion();
+    Platform::Storage::ApplicationData::Current().LocalSettings().Insert("AppRunCount", GetParam().stored);
+
+    const BatteryService& started = Start();
+    FinishImport();
+
+    EXPECT_EQ(Settings().AppRunCount(), GetParam().countAfter);
+    EXPECT_TRUE(started.IsAppInitDataLoded());
+    EXPECT_TRUE(TableExists());
+    EXPECT_EQ(Registrations(), (std::vector<BackgroundTaskEntry>{In15, In20, In25}));
+}
+
+Platform::Object CountEntry(const std::string& jsonText)
+{
+    Platform::CompositeValue entry;
+    entry.Insert("Value", Platform::Object(jsonText));
+    return Platform::Object(std::move(entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, BatteryServiceStoredCountTest,
+    ::testing::Values(StoredCountCase{"Letters", CountEntry("\"abc\""), 0},
+                      StoredCountCase{"NoJson", CountEntry("abc"), 0},
+                      StoredCountCase{"TooLargeForAnInteger", CountEntry("\"2147483648\""), 0},
+                      StoredCountCase{"PlainValue", Platform::Object(std::int32_t{5}), 0},
+                      StoredCountCase{"Largest", CountEntry("\"2147483647\""), -2147483647 - 1},
+                      StoredCountCase{"Number", CountEntry("41"), 42}),
+    CaseName<StoredCountCase>);
 
 TEST_F(BatteryServiceTest, LoadsFourteenDaysNewestFirstAndKeepsSixDaysInTheWeek)
 {

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/helpers/BackgroundHelper.h"
+#include "app/services/SettingsServices/SettingOrDefault.h"
 #include "app/services/SettingsServices/SettingsService.h"
 #include "app/utility/Numbers.h"
 #include "framework/controls/MessageDialog.h"
@@ -187,7 +188,10 @@ Framework::Task<void> BatteryService::Initialize()
         co_return;
     }
     try {
-        _settings.SetAppRunCount(_settings.AppRunCount() + 1);
+        // A count that cannot be read starts again from the default; the largest wraps round.
+        const std::int32_t count =
+            SettingsServices::SettingOrDefault(&SettingsService::AppRunCount, SettingsService::AppRunCountDefault);
+        _settings.SetAppRunCount(static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1U));
         DropDatabaseTablesIfNeeded();
         RestartBGServiceIfNeeded();
         ResetToDefaults();

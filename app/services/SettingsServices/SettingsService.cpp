@@ -57,12 +57,14 @@ struct CopiedEntry {
 };
 
 constexpr Entry<TimeSpan, SettingsConverter<TimeSpan>> CacheMaxDurationEntry{"CacheMaxDuration",
-                                                                            TimeSpan(2 * TimeSpan::TicksPerDay)};
-constexpr Entry<bool, SettingsConverter<bool>> UseShellBackButtonEntry{"UseShellBackButton", true};
-constexpr Entry<Theme, MemberNameConverter<Theme, Theme::Light>> AppThemeEntry{"AppTheme", Theme::Light};
+                                                                            SettingsService::CacheMaxDurationDefault};
+constexpr Entry<bool, SettingsConverter<bool>> UseShellBackButtonEntry{"UseShellBackButton",
+                                                                       SettingsService::UseShellBackButtonDefault};
+constexpr Entry<Theme, MemberNameConverter<Theme, SettingsService::AppThemeDefault>> AppThemeEntry{
+    "AppTheme", SettingsService::AppThemeDefault};
 constexpr Entry<LiveTileConfig, MemberNameConverter<LiveTileConfig, LiveTileConfig::basic>> AppLiveTileEntry{
     "AppLiveTile", LiveTileConfig::basic};
-constexpr Entry<std::int32_t> AppRunCountEntry{"AppRunCount", -1};
+constexpr Entry<std::int32_t> AppRunCountEntry{"AppRunCount", SettingsService::AppRunCountDefault};
 constexpr Entry<bool> IsAppVerChangedEntry{"IsAppVerChanged", false};
 constexpr Entry<bool> IsRateAndReviewCompleteEntry{"IsRateAndReviewComplete", false};
 

@@ -21,6 +21,12 @@ public:
     SettingsService(const SettingsService&) = delete;
     SettingsService& operator=(const SettingsService&) = delete;
 
+    // What the getters of the start-up settings give when there is no entry.
+    static constexpr Platform::TimeSpan CacheMaxDurationDefault{2 * Platform::TimeSpan::TicksPerDay};
+    static constexpr bool UseShellBackButtonDefault = true;
+    static constexpr Theme AppThemeDefault = Theme::Light;
+    static constexpr std::int32_t AppRunCountDefault = -1;
+
     // Also sets the current bootstrapper's page-cache duration.
     Platform::TimeSpan CacheMaxDuration() const;
     void SetCacheMaxDuration(Platform::TimeSpan value);
