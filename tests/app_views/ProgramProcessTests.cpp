@@ -1,7 +1,9 @@
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/Object.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/BatteryReport.h"
 #include "platform/storage/ApplicationData.h"
+#include "platform/storage/ApplicationDataContainer.h"
 #include "shared/handoff/HandoffFile.h"
 #include "shared/handoff/HandoffRecordFormat.h"
 #include "shared/models/BatteryReportItem.h"
@@ -23,11 +25,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <random>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -484,5 +487,160 @@ TEST(ProgramProcessTest, CopiesOnTwoDataFoldersRunSideBySide)
     EXPECT_FALSE(onFirst.HasEnded());
     EXPECT_FALSE(onOther.HasEnded());
 }
+
+// The programs on a settings file that was damaged or holds values nobody can read: the
+// application still starts, stores a sample and registers its tasks; a damaged file is kept
+// under a new name, byte for byte; the next background run works; settings are stored again.
+using Platform::CompositeValue;
+using Platform::Object;
+using Platform::Storage::ApplicationData;
+using Platform::Storage::ApplicationDataContainer;
+using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
+
+const char* const In15 = "BackgroundTask.GetBatteryInfo_In15_Task";
+
+// The settings files that set-asides left (their logs and indexes not counted).
+std::vector<std::filesystem::path> SetAsideFiles(const std::filesystem::path& settings)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(settings)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("local.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+            !name.ends_with("-journal")) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+Object JsonEntry(std::string text)
+{
+    CompositeValue entry;
+    entry.Insert("Value", Object(std::move(text)));
+    return Object(std::move(entry));
+}
+
+// A container as earlier runs leave it, with a few settings of the user's.
+void StoreSettings(const std::filesystem::path& file)
+{
+    ApplicationDataContainer container(file);
+    for (int i = 0; i < 40; ++i) {
+        container.Insert("Filler" + std::to_string(i), std::string(200, 'f'));
+    }
+    container.Insert("AppTheme", JsonEntry("\"Dark\""));
+    container.Insert("SS_BattLessPercent", JsonEntry("\"25\""));
+}
+
+struct SettingsCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> prepare; // given Settings/local.sqlite
+    bool damaged; // the file is to be set aside
+    const char* themeAfter; // the stored theme's JSON text after the start
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::vector<SettingsCase> Cases()
+{
+    const auto withEntry = [](const char* key, Object stored) {
+        return [key, stored](const std::filesystem::path& file) {
+            StoreSettings(file);
+            ApplicationDataContainer(file).Insert(key, stored);
+        };
+    };
+    return {
+        {"RandomBytes", [](const auto& file) { WriteBytes(file, RandomBytes(65536)); }, true, "\"Light\""},
+        {"TruncatedToItsHeader",
+         [](const auto& file) {
+             StoreSettings(file);
+             std::filesystem::resize_file(file, 100);
+         },
+         true, "\"Light\""},
+        {"TruncatedToOnePage",
+         [](const auto& file) {
+             StoreSettings(file);
+             std::filesystem::resize_file(file, 4096);
+         },
+         true, "\"Light\""},
+        {"ThemeOfAnotherKind", withEntry("AppTheme", Object(std::int32_t{1})), false, "\"Light\""},
+        {"MaybeForABool", withEntry("UseShellBackButton", JsonEntry("\"maybe\"")), false, "\"Dark\""},
+        {"DeepJson", withEntry("CacheMaxDuration", JsonEntry(std::string(200'000, '[') + std::string(200'000, ']'))),
+         false, "\"Dark\""},
+        {"LettersForTheStartCount", withEntry("AppRunCount", JsonEntry("\"abc\"")), false, "\"Dark\""},
+    };
+}
+
+class DamagedSettingsProcessTest : public ::testing::TestWithParam<SettingsCase> {
+protected:
+    std::filesystem::path Settings() const { return home.Path() / "Settings"; }
+    std::filesystem::path LocalFile() const { return Settings() / "local.sqlite"; }
+
+    // Starts the application and waits until its first cycle stored a sample, or it ended.
+    std::int64_t RunApplicationUntilASample()
+    {
+        TestSupport::ChildProcess program(Program(), {});
+        std::optional<int> ended;
+        (void)Eventually([&] { return StoredRows(home.Path()) >= 1 || (ended = program.TryWait()).has_value(); });
+        const std::int64_t rows = StoredRows(home.Path());
+        if (!ended) {
+            ended = program.TryWait();
+        }
+        if (!ended) {
+            program.Terminate();
+            program.Wait();
+        }
+        EXPECT_FALSE(ended.has_value()) << "the application ended by itself with " << ended.value_or(-1);
+        return rows;
+    }
+
+    ProgramScene scene;
+    const TestSupport::TempHome& home = scene.home;
+};
+
+TEST_P(DamagedSettingsProcessTest, TheApplicationAndTheNextBackgroundRunWorkAndSettingsAreStoredAgain)
+{
+    const SettingsCase& c = GetParam();
+    ApplicationData::EnsureFolder(Settings());
+    c.prepare(LocalFile());
+    const std::string before = ReadBytes(LocalFile());
+
+    EXPECT_EQ(RunApplicationUntilASample(), 1) << "the first visit of the main page stores one sample";
+    EXPECT_TRUE(std::filesystem::exists(home.Path() / "Platform" / "background-tasks.txt"))
+        << "the start registers the background tasks";
+
+    const auto setAside = SetAsideFiles(Settings());
+    if (c.damaged) {
+        ASSERT_EQ(setAside.size(), 1u);
+        EXPECT_TRUE(ReadBytes(setAside.front()) == before) << "the damaged file is kept byte for byte";
+    } else {
+        EXPECT_TRUE(setAside.empty()) << "a readable file with unreadable values is no damaged file";
+    }
+
+    const TestSupport::ProcessResult run = TestSupport::RunProcess(Program().parent_path() / "zandrell-bgtask", {In15});
+    EXPECT_EQ(run.exitCode, 0);
+    const auto handoff = home.Path() / "LocalState" / "bgbatteryfile.txt";
+    EXPECT_TRUE(std::filesystem::exists(handoff) && std::filesystem::file_size(handoff) > 0)
+        << "the background run appended its record";
+
+    // Both programs stored settings in the container now at the path.
+    ApplicationDataContainer local(LocalFile());
+    try {
+        EXPECT_TRUE(local.Lookup("AppRunCount").has_value()) << "the application counted its start";
+        EXPECT_TRUE(local.Lookup("BGTask_PrevTaskRunTimeStamp").has_value()) << "the background run stored its time";
+        EXPECT_EQ(local.Lookup("AppTheme"), JsonEntry(c.themeAfter)) << "the start applied and stored the theme";
+        local.Insert("Later", Object(std::int32_t{7}));
+        EXPECT_EQ(local.Lookup("Later"), Object(std::int32_t{7}));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the settings cannot be used: " << error.what();
+    }
+    EXPECT_EQ(SetAsideFiles(Settings()).size(), c.damaged ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DamagedSettingsProcessTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<SettingsCase>& tested) { return tested.param.name; });
 
 } // namespace
