@@ -9,6 +9,7 @@
 #include "shared/models/BatteryReportItem.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Process.h"
+#include "tests/support/SetAsideFiles.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"
 
@@ -496,23 +497,10 @@ using Platform::Object;
 using Platform::Storage::ApplicationData;
 using Platform::Storage::ApplicationDataContainer;
 using TestSupport::ReadBytes;
+using TestSupport::SetAsideFiles;
 using TestSupport::WriteBytes;
 
 const char* const In15 = "BackgroundTask.GetBatteryInfo_In15_Task";
-
-// The settings files that set-asides left (their logs and indexes not counted).
-std::vector<std::filesystem::path> SetAsideFiles(const std::filesystem::path& settings)
-{
-    std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(settings)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("local.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
-            !name.ends_with("-journal")) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
-}
 
 Object JsonEntry(std::string text)
 {
@@ -612,7 +600,7 @@ TEST_P(DamagedSettingsProcessTest, TheApplicationAndTheNextBackgroundRunWorkAndS
     EXPECT_TRUE(std::filesystem::exists(home.Path() / "Platform" / "background-tasks.txt"))
         << "the start registers the background tasks";
 
-    const auto setAside = SetAsideFiles(Settings());
+    const auto setAside = SetAsideFiles(LocalFile());
     if (c.damaged) {
         ASSERT_EQ(setAside.size(), 1u);
         EXPECT_TRUE(ReadBytes(setAside.front()) == before) << "the damaged file is kept byte for byte";
@@ -637,7 +625,7 @@ TEST_P(DamagedSettingsProcessTest, TheApplicationAndTheNextBackgroundRunWorkAndS
     } catch (const std::exception& error) {
         ADD_FAILURE() << "the settings cannot be used: " << error.what();
     }
-    EXPECT_EQ(SetAsideFiles(Settings()).size(), c.damaged ? 1u : 0u);
+    EXPECT_EQ(SetAsideFiles(LocalFile()).size(), c.damaged ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, DamagedSettingsProcessTest, ::testing::ValuesIn(Cases()),

@@ -1,11 +1,14 @@
 #include "platform/storage/ApplicationData.h"
 
+#include "support/FileBytes.h"
+#include "support/SetAsideFiles.h"
 #include "support/TempHome.h"
 #include "tests/platform/SettingsToolProcess.h"
 #include "tests/platform/tools/SettingsHammer.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -110,4 +113,26 @@ TEST(ApplicationDataContainerConcurrencyTest, ThreadsAndProcessesWritingAtOnceLo
     RunThreadWriters(container, processes, Writers, rounds);
     ExpectProcessWritersSucceeded(writers, 0);
     ExpectEveryWriteLanded(container, rounds);
+}
+
+// Processes and threads that all meet the same damaged file at once: it is set aside once,
+// whole, and every write lands in the one new container.
+TEST(ApplicationDataContainerConcurrencyTest, WritersMeetingOneDamagedFileSetItAsideOnceAndLoseNothing)
+{
+    constexpr int rounds = 40;
+    constexpr int processes = Writers / 2;
+    const TestSupport::TempHome home;
+    const ApplicationDataContainer container = ApplicationData::Current().LocalSettings();
+    ApplicationData::EnsureFolder(container.File().parent_path());
+    const std::string garbage(16384, '\x7f');
+    TestSupport::WriteBytes(container.File(), garbage);
+
+    auto writers = StartProcessWriters(0, processes, rounds);
+    RunThreadWriters(container, processes, Writers, rounds);
+    ExpectProcessWritersSucceeded(writers, 0);
+
+    ExpectEveryWriteLanded(container, rounds);
+    const auto setAside = TestSupport::SetAsideFiles(container.File());
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_TRUE(TestSupport::ReadBytes(setAside.front()) == garbage);
 }

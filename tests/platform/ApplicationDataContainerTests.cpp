@@ -2,6 +2,7 @@
 #include "platform/storage/ApplicationDataContainer.h"
 
 #include "support/FileBytes.h"
+#include "support/SetAsideFiles.h"
 #include "support/TempHome.h"
 #include "tests/platform/SettingsToolProcess.h"
 
@@ -24,6 +25,7 @@ using Platform::Storage::ApplicationDataContainer;
 using Platform::Storage::SettingsStoreError;
 
 using TestSupport::ReadBytes;
+using TestSupport::SetAsideFiles;
 using TestSupport::WriteBytes;
 
 namespace {
@@ -361,23 +363,6 @@ TEST_F(ApplicationDataContainerTest, UnsupportedKindsAreRefusedAndNothingIsWritt
 }
 
 namespace {
-
-// The files that set-asides of the container gave (their companions left out).
-std::vector<std::filesystem::path> SetAsideFiles(const std::filesystem::path& file)
-{
-    std::vector<std::filesystem::path> found;
-    const std::string prefix = file.filename().string() + ".damaged-";
-    if (std::filesystem::is_directory(file.parent_path())) {
-        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm") &&
-                !name.ends_with("-journal")) {
-                found.push_back(entry.path());
-            }
-        }
-    }
-    return found;
-}
 
 struct DamageCase {
     const char* name;
