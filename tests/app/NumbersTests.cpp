@@ -187,8 +187,8 @@ TEST(NumbersTest, StoredEmptyVersionAnswersFalseOnEveryStart)
 TEST(NumbersTest, StoreThatFailsReachesTheCaller)
 {
     const TestSupport::TempHome home;
-    ApplicationData::Current().SettingsFolder();
-    std::ofstream(ApplicationData::Current().LocalSettings().File(), std::ios::binary) << std::string(8192, 'x');
+    // A folder where the file should be cannot be opened; a damaged file would be set aside.
+    std::filesystem::create_directories(ApplicationData::Current().LocalSettings().File());
     EXPECT_THROW(Numbers::NeedsToDrop(), SettingsStoreError);
     EXPECT_THROW(Numbers::NeedsToRestartBGService(), SettingsStoreError);
 }

@@ -374,9 +374,8 @@ TEST_F(SettingsServiceTest, AnEntryThatIsNoCompositeFailsTowardsTheCaller)
 
 TEST_F(SettingsServiceTest, AFailingContainerFailsTowardsTheCaller)
 {
-    const std::filesystem::path file = Local().File();
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << "this is not a settings container\x01\x02\x03";
+    // A folder where the file should be cannot be opened; a damaged file would be set aside.
+    std::filesystem::create_directories(Local().File());
 
     EXPECT_THROW(service.AppRunCount(), SettingsStoreError);
     EXPECT_THROW(service.AppLiveTile(), SettingsStoreError);

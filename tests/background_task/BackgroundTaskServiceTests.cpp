@@ -214,9 +214,9 @@ TEST_F(BackgroundTaskServiceTest, TileShowsTheRunsFiguresInItsCultureAndStyle)
     }
 }
 
-TEST_F(BackgroundTaskServiceTest, CorruptSettingsStillGiveTheTileAndTheRecord)
+TEST_F(BackgroundTaskServiceTest, UnopenableSettingsStillGiveTheTileAndTheRecord)
 {
-    scene.CorruptSettings();
+    scene.BlockSettings();
     BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
     EXPECT_EQ(scene.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?");
     EXPECT_TRUE(scene.Tile("1"));

@@ -18,6 +18,11 @@ void RunScene::CorruptSettings() const
                                                                           << std::string(3000, '\x7f');
 }
 
+void RunScene::BlockSettings() const
+{
+    std::filesystem::create_directories(root_ / "Settings" / "local.sqlite");
+}
+
 void RunScene::SwitchEveryAlertOn(double previousPercent)
 {
     for (const char* key : {"IsBattFullNotifOn", "IsBattLowNotifOn", "IsBattGrtPerNotifOn", "IsBattLessPerNotifOn",

@@ -17,6 +17,8 @@ public:
 
     // Garbage where the settings store lives.
     void CorruptSettings() const;
+    // A folder where the local settings file should be: a store that cannot be opened at all.
+    void BlockSettings() const;
     // Every alert rule on, with the percentage the previous run recorded; written to the
     // package root that ZANDRELL_HOME names.
     static void SwitchEveryAlertOn(double previousPercent);

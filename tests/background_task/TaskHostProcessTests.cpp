@@ -4,6 +4,8 @@
 #include "platform/globalization/CultureInfo.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/handoff/HandoffFile.h"
+#include "support/FileBytes.h"
+#include "support/SetAsideFiles.h"
 #include "support/TempHome.h"
 
 #include "RunEnvironment.h"
@@ -226,10 +228,10 @@ TEST_F(TaskHostProcessTest, ZeroRateWhileChargingWritesNothingAtAll)
     EXPECT_TRUE(NothingWritten(home.Path()));
 }
 
-TEST_F(TaskHostProcessTest, CorruptSettingsStoreStillGivesTileAndRecord)
+TEST_F(TaskHostProcessTest, UnopenableSettingsStoreStillGivesTileAndRecord)
 {
     ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
-    scene.CorruptSettings();
+    scene.BlockSettings();
     const HostResult result = RunHost({In15});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
@@ -237,6 +239,27 @@ TEST_F(TaskHostProcessTest, CorruptSettingsStoreStillGivesTileAndRecord)
     EXPECT_TRUE(TilesAndBadge(scene, "99"));
     // The alert step stops when it cannot store the percentage.
     EXPECT_EQ(scene.ToastIds(), std::vector<int>{});
+    EXPECT_TRUE(TestSupport::SetAsideFiles(home.Path() / "Settings" / "local.sqlite").empty());
+}
+
+// The run that meets a damaged store first sets it aside and works as on a new one.
+TEST_F(TaskHostProcessTest, DamagedSettingsStoreIsSetAsideAndTheRunAlertsAsOnANewOne)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
+    scene.CorruptSettings();
+    const auto file = home.Path() / "Settings" / "local.sqlite";
+    const std::string damaged = TestSupport::ReadBytes(file);
+    const HostResult result = RunHost({In15});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(OnlyRecord(scene));
+    EXPECT_TRUE(TilesAndBadge(scene, "99"));
+    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+    const auto setAside = TestSupport::SetAsideFiles(file);
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_TRUE(TestSupport::ReadBytes(setAside.front()) == damaged);
+    EXPECT_EQ(RunHost({In15}).exitCode, 0);
+    EXPECT_EQ(TestSupport::SetAsideFiles(file).size(), 1u) << "the new store is used";
 }
 
 TEST_F(TaskHostProcessTest, MissingBatteryIsARunWithoutMeasurements)

@@ -98,21 +98,18 @@ TEST_F(ApplicationSettingsHelperTest, ReadResetRemovesTheEntry)
     EXPECT_TRUE(ApplicationSettingsHelper::ReadResetSettingsValue(StringsConstant::PreviousVersion).IsEmpty());
 }
 
-TEST_F(ApplicationSettingsHelperTest, FailuresReachTheCallerAndLeaveTheFileAlone)
+TEST_F(ApplicationSettingsHelperTest, FailuresReachTheCallerAndLeaveThePathAlone)
 {
+    // A folder where the file should be cannot be opened; a damaged file would be set aside.
     const auto file = Platform::Storage::ApplicationData::Current().LocalSettings().File();
-    std::filesystem::create_directories(file.parent_path());
-    const std::string garbage = "this is not a settings store, and must stay as it is";
-    std::ofstream(file, std::ios::binary) << garbage;
+    std::filesystem::create_directories(file / "inside");
 
     EXPECT_THROW(ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion), std::exception);
     EXPECT_THROW(ApplicationSettingsHelper::Contains(StringsConstant::DatabaseVersion, true), std::exception);
     EXPECT_THROW(ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, 7), std::exception);
     EXPECT_THROW(ApplicationSettingsHelper::ReadResetSettingsValue(StringsConstant::DatabaseVersion), std::exception);
 
-    std::ifstream in(file, std::ios::binary);
-    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(after, garbage);
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
 }
 
 TEST_F(ApplicationSettingsHelperTest, AValueOfAnUnstorableKindIsRefusedAndTheOldOneKept)

@@ -139,11 +139,10 @@ TEST_F(BG_BatterySettingsTest, LoadsEachKeyOrStopsAtTheFirstOfAnotherKind)
     }
 }
 
-TEST_F(BG_BatterySettingsTest, CorruptStoreLeavesTheInitialValues)
+TEST_F(BG_BatterySettingsTest, UnopenableStoreLeavesTheInitialValues)
 {
-    const auto settings = home.Path() / "Settings";
-    std::filesystem::create_directories(settings);
-    std::ofstream(settings / "local.sqlite", std::ios::binary) << "this is not a settings container\x01\x02\x03";
+    // A folder where the file should be cannot be opened; a damaged file would be set aside.
+    std::filesystem::create_directories(home.Path() / "Settings" / "local.sqlite");
     EXPECT_EQ(Snapshot(BG_BatterySettings()), Initial);
 }
 
