@@ -265,6 +265,26 @@ TEST_F(ApplicationDataContainerTest, FileMovedInPlaceOfTheContainerIsTheOneUsed)
     EXPECT_EQ(SettingsToolProcess::Run({"read", "Mine"}), "Int32 3\n");
 }
 
+// This process keeps its connection to a file that is then damaged in place; another process
+// meets the damage first and sets the file aside. This one then works on the new container.
+TEST_F(ApplicationDataContainerTest, AKeptConnectionFollowsASetAsideByAnotherProcess)
+{
+    Local().Insert("Mine", std::int32_t{1});
+    const std::filesystem::path file = Local().File();
+    const std::string garbage(8192, 'x');
+    WriteBytes(file, garbage); // the same inode, so the kept connection cannot tell by itself
+
+    SettingsToolProcess::Run({"write", "Theirs", "int32", "2"});
+    ASSERT_EQ(SetAsideFiles(file).size(), 1u) << "the other process set the file aside";
+
+    EXPECT_EQ(Local().Keys(), std::vector<std::string>{"Theirs"});
+    Local().Insert("Mine", std::int32_t{3});
+    EXPECT_EQ(SettingsToolProcess::Run({"read", "Mine"}), "Int32 3\n");
+    const auto setAside = SetAsideFiles(file);
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_TRUE(ReadBytes(setAside.front()) == garbage);
+}
+
 // Each write reaches the database file itself before the call returns; nothing is left only in
 // the log beside it, so a copy of the file alone (a backup) has every setting.
 TEST_F(ApplicationDataContainerTest, WritesReachTheFileItself)
