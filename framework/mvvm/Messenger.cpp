@@ -6,8 +6,9 @@ namespace Framework::Mvvm {
 
 Messenger& Messenger::Default()
 {
-    static Messenger messenger;
-    return messenger;
+    // Never destroyed: a sampling cycle on the pool may still send while the process exits.
+    static Messenger* const messenger = new Messenger;
+    return *messenger;
 }
 
 void Messenger::Unregister(const void* recipient)

@@ -14,10 +14,12 @@ struct OverrideSlot {
     std::mutex mutex;
     std::shared_ptr<IClock> clock;
 
+    // Never destroyed, like the clock below: a pool thread may still ask for the time while the
+    // process exits.
     static OverrideSlot& Instance()
     {
-        static OverrideSlot slot;
-        return slot;
+        static OverrideSlot* const slot = new OverrideSlot;
+        return *slot;
     }
     std::shared_ptr<IClock> Load()
     {
@@ -70,13 +72,13 @@ void FakeClock::Advance(TimeSpan span)
 
 const IClock& Clock::Current()
 {
-    static const SystemClock systemClock;
+    static const SystemClock* const systemClock = new SystemClock;
     // The reference handed out stays valid until this thread asks again, even if another thread
     // resets the override meanwhile.
     thread_local std::shared_ptr<IClock> lastRead;
     lastRead = OverrideSlot::Instance().Load();
     if (!lastRead) {
-        return systemClock;
+        return *systemClock;
     }
     return *lastRead;
 }

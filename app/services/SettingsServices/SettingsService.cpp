@@ -142,8 +142,9 @@ Framework::Controls::IHamburgerMenu& ShellMenu()
 
 SettingsService& SettingsService::Instance()
 {
-    static SettingsService instance;
-    return instance;
+    // Never destroyed: a pool job may still store a setting while the process exits.
+    static SettingsService* const instance = new SettingsService;
+    return *instance;
 }
 
 TimeSpan SettingsService::CacheMaxDuration() const
