@@ -90,7 +90,13 @@ Framework::Task<void> MainPage::StartAnime()
         co_return;
     }
     if (!std::exchange(completionHandled_, true)) {
-        Storyboard::OnCompleted(*SB_StartingAnime, Item(), [this] { SB_StartingAnime_Completed(); });
+        // The markup outlives this object by a little: a storyboard stopped while the window
+        // is taken down still says it has finished.
+        Storyboard::OnCompleted(*SB_StartingAnime, Item(), [this, alive] {
+            if (!alive.expired()) {
+                SB_StartingAnime_Completed();
+            }
+        });
     }
     Storyboard::Begin(*SB_StartingAnime);
 }

@@ -176,4 +176,23 @@ TEST(MainPageWindowTest, TodaysGraphFillsItsGridAndARevisitShowsTheSamePage)
     EXPECT_TRUE(ran) << "the run ended within its guard time";
 }
 
+// A window taken down while the panels come in: the storyboard, stopped with its markup, says it
+// has finished after the page object is gone; nothing may act on that page then (AddressSanitizer
+// sees it when something does).
+TEST(MainPageWindowTest, AWindowTakenDownDuringTheEntryAnimationLeavesThePageAlone)
+{
+    bool running = false;
+    {
+        AppWindowScene scene(Platform::DateTime(2027, 3, 20, 10, 0, 0, 0, Platform::DateTimeKind::Local));
+        const bool ran = scene.Run([&](AppWindowScene& s) {
+            auto* page = ShownMainPage(s);
+            ASSERT_NE(page, nullptr);
+            QObject* entry = page->NamedElement("SB_StartingAnime");
+            running = AppWindowScene::SpinUntil([&] { return entry->property("running").toBool(); });
+        });
+        ASSERT_TRUE(ran);
+    }
+    EXPECT_TRUE(running) << "the scene ended while the entry animation ran";
+}
+
 } // namespace
