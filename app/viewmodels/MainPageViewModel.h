@@ -204,7 +204,7 @@ private:
 
     // The report subscription, on the user-interface thread only.
     std::shared_ptr<Platform::Power::Battery> subscribedBattery_;
-    Platform::EventToken reportToken_ = 0;
+    Platform::EventSubscription reportSubscription_;
 
     mutable std::mutex listsMutex_;
     Models::Battery::BatteryItemList _BatteryItemsDescByDate;

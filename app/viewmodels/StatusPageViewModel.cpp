@@ -92,7 +92,7 @@ void StatusPageViewModel::AddBatteryReportHandler()
 {
     std::shared_ptr<Platform::Power::Battery> battery = services_.AggregateBattery();
     // Weak: the battery keeps its handlers, and this one must not keep the battery.
-    reportToken_ = battery->ReportUpdated().Add(
+    reportSubscription_ = battery->ReportUpdated().Subscribe(
         [this, sender = std::weak_ptr<Platform::Power::Battery>(battery)] { AggregateBatteryOnReportUpdated(sender); });
     subscribedBattery_ = std::move(battery);
 }
@@ -100,9 +100,8 @@ void StatusPageViewModel::AddBatteryReportHandler()
 void StatusPageViewModel::RemoveBatteryReportHandler()
 {
     if (subscribedBattery_) {
-        subscribedBattery_->ReportUpdated().Remove(reportToken_);
+        reportSubscription_.End();
         subscribedBattery_.reset();
-        reportToken_ = 0;
     }
 }
 

@@ -144,7 +144,7 @@ private:
 
     // The report subscription, on the user-interface thread only.
     std::shared_ptr<Platform::Power::Battery> subscribedBattery_;
-    Platform::EventToken reportToken_ = 0;
+    Platform::EventSubscription reportSubscription_;
 
     bool _IsMobileAdControlVisible = false;
     bool _IsDesktopAdControlVisible = false;

@@ -20,7 +20,7 @@ QtBindingAdapter::QtBindingAdapter(Mvvm::BindableBase& target, const Mvvm::Prope
     : QQmlPropertyMap(this, parent), target_(target), table_(table), source_(std::move(source)), link_(*this)
 {
     // Subscribed before the first read, so that no change falls between the two.
-    token_ = target_.PropertyChanged().Add([link = link_, this](const std::string& name) {
+    propertyChanged_ = target_.PropertyChanged().Subscribe([link = link_, this](const std::string& name) {
         link.Invoke([this, name] { Refresh(name); });
     });
     RefreshAll();
@@ -36,7 +36,7 @@ void QtBindingAdapter::Detach()
     if (std::exchange(detached_, true)) {
         return;
     }
-    target_.PropertyChanged().Remove(token_);
+    propertyChanged_.End();
     link_.Detach();
     for (const auto& [name, command] : commands_) {
         if (command != nullptr) {

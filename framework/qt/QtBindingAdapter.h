@@ -69,7 +69,7 @@ private:
     const Mvvm::PropertyTable& table_;
     Platform::Object source_;
     QtThreadLink link_;
-    Platform::EventToken token_ = 0;
+    Platform::EventSubscription propertyChanged_;
     std::map<std::string, Platform::Object> boxed_;
     std::map<std::string, QtCommandAdapter*> commands_;
     std::string writing_;

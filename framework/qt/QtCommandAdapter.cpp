@@ -11,7 +11,7 @@ namespace Framework::Qt {
 QtCommandAdapter::QtCommandAdapter(Commands::ICommand& command, QObject* parent)
     : QObject(parent), command_(&command), link_(*this)
 {
-    token_ = command_->CanExecuteChanged().Add(
+    canExecuteChanged_ = command_->CanExecuteChanged().Subscribe(
         [link = link_, this] { link.Invoke([this] { emit canExecuteChanged(); }); });
 }
 
@@ -23,7 +23,7 @@ QtCommandAdapter::~QtCommandAdapter()
 void QtCommandAdapter::Detach()
 {
     if (command_ != nullptr) {
-        command_->CanExecuteChanged().Remove(token_);
+        canExecuteChanged_.End();
         link_.Detach();
         command_ = nullptr;
     }

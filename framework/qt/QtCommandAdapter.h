@@ -42,7 +42,7 @@ signals:
 private:
     Commands::ICommand* command_;
     QtThreadLink link_;
-    Platform::EventToken token_;
+    Platform::EventSubscription canExecuteChanged_;
 };
 
 } // namespace Framework::Qt

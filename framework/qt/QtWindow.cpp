@@ -68,14 +68,12 @@ void QtWindow::SetContent(std::shared_ptr<Controls::IFrameworkElement> content)
         return;
     }
     Place(content, "ContentLayer", *theme_);
-    if (auto* previous = dynamic_cast<QtModalDialog*>(content_.get())) {
-        previous->ModalChanged().Remove(modalChanged_);
-    }
+    modalChanged_.End();
     Take(content_);
     content_ = std::move(content);
     root_->Theme().InheritFrom(content_ ? &QtElement::Require(*content_).Theme() : theme_);
     if (auto* dialog = dynamic_cast<QtModalDialog*>(content_.get())) {
-        modalChanged_ = dialog->ModalChanged().Add([this] { UpdateBackButton(); });
+        modalChanged_ = dialog->ModalChanged().Subscribe([this] { UpdateBackButton(); });
     }
     UpdateBackButton();
 }

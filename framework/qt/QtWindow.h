@@ -85,7 +85,7 @@ private:
     QtTheme* theme_ = nullptr;
     std::shared_ptr<Controls::IFrameworkElement> content_;
     std::shared_ptr<Controls::IFrameworkElement> splash_;
-    Platform::EventToken modalChanged_ = 0;
+    Platform::EventSubscription modalChanged_;
     Platform::Event<> backRequested_;
 };
 

@@ -156,7 +156,7 @@ BatteryService::BatteryService(Framework::ThreadPool& pool)
 {
     using Platform::System::ApiInformation;
     if (ApiInformation::IsTypePresent(ApiInformation::HardwareButtonsType)) {
-        backPressedToken_ = Platform::System::HardwareButtons::BackPressed().Add(
+        backPressed_ = Platform::System::HardwareButtons::BackPressed().Subscribe(
             [this](const Platform::Object& sender, Platform::System::BackPressedEventArgs& e) {
                 HardwareButtons_BackPressed(sender, e);
             });
@@ -165,9 +165,7 @@ BatteryService::BatteryService(Framework::ThreadPool& pool)
 
 BatteryService::~BatteryService()
 {
-    if (backPressedToken_ != 0) {
-        Platform::System::HardwareButtons::BackPressed().Remove(backPressedToken_);
-    }
+    backPressed_.End();
 }
 
 BatteryItemList BatteryService::BatteryItemsDescByDate() const

@@ -90,7 +90,7 @@ private:
     Models::Battery::BatteryItemList batteryItemsDescByDate_;
     Models::Battery::BatteryItemList overAllBatteryItemsDescByDate_;
 
-    Platform::EventToken backPressedToken_ = 0;
+    Platform::EventSubscription backPressed_;
 };
 
 } // namespace Zandrell::Services::BatteryService
