@@ -1,0 +1,25 @@
+#pragma once
+
+#include <source_location>
+#include <string_view>
+
+namespace Platform {
+
+// A trace for maintainers of the failures the system swallows, silent unless ZANDRELL_DEBUG
+// names the category (ZANDRELL_DEBUG=database,power) or is "all". Lines go to standard error,
+// one write each, from any thread. Off, a call costs a load of one flag: nothing is formatted.
+class DebugLog {
+public:
+    static bool IsEnabled(std::string_view category);
+
+    static void Write(std::string_view category, std::string_view where, std::string_view what) noexcept;
+
+    // In a catch block that swallows: the category, the place and what the exception said.
+    static void Swallowed(std::string_view category,
+                          std::source_location where = std::source_location::current()) noexcept;
+
+    // Reads the categories from a text such as the variable holds, in place of the variable.
+    static void Configure(std::string_view categories);
+};
+
+} // namespace Platform
