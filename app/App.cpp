@@ -12,6 +12,7 @@
 #include "framework/startup/BackButton.h"
 #include "framework/startup/ExistingContent.h"
 #include "framework/startup/SplashScreen.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/system/AnalyticsInfo.h"
 
 #include <chrono>
@@ -89,6 +90,7 @@ void App::DecideCurrDeviceFamily(const std::function<std::string()>& readDeviceF
             CurrDeviceFamily = Models::CurrentDeviceFamily::Desktop;
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // The rule: a device family that cannot be read is a phone's, silently.
     }
 }

@@ -1,6 +1,7 @@
 #include "background_task/BackgroundTaskHost.h"
 
 #include "platform/background/BackgroundTaskInstance.h"
+#include "platform/foundation/DebugLog.h"
 
 #include <thread>
 #include <utility>
@@ -19,6 +20,7 @@ BackgroundTaskHost::Outcome BackgroundTaskHost::RunTask(std::shared_ptr<Platform
         try {
             task->Run(*instance);
         } catch (...) {
+            Platform::DebugLog::Swallowed("background");
             // A task that throws has still returned from Run.
         }
         instance->MarkRunReturned();

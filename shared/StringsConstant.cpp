@@ -1,6 +1,7 @@
 #include "shared/StringsConstant.h"
 
 #include "platform/appmodel/Package.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/storage/ApplicationData.h"
 
@@ -78,6 +79,7 @@ std::string StringsConstant::MinutesToTimeConvertor(double value)
         }
         return culture.FormatInteger(rest) + "m";
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         return "...";
     }
 }

@@ -4,6 +4,7 @@
 #include "app/viewmodels/SettingsPageViewModel.h"
 #include "framework/controls/ItemClickEventArgs.h"
 #include "framework/qt/QtValueConverter.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/foundation/Object.h"
 
 #include <QQuickItem>
@@ -44,6 +45,7 @@ void SettingsPage::SettingItems_ItemClick(const QVariant& item)
         viewModel_.SettingsPartViewModel()->SettingsItemClickedCommand().Execute(Platform::Object::FromReference(
             std::make_shared<Framework::Controls::ItemClickEventArgs>(Framework::Controls::ItemClickEventArgs{clicked})));
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
     }
 }
 

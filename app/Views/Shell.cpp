@@ -8,6 +8,7 @@
 #include "platform/email/EmailManager.h"
 #include "platform/email/EmailMessage.h"
 #include "platform/email/EmailRecipient.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/system/ApiInformation.h"
 #include "platform/system/Launcher.h"
 #include "platform/system/StatusBar.h"
@@ -31,6 +32,7 @@ void Quietly(Action action)
     try {
         action();
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/background/BackgroundTaskRegistration.h"
 #include "platform/background/BackgroundTaskRegistry.h"
 #include "platform/background/TimeTrigger.h"
+#include "platform/foundation/DebugLog.h"
 #include "shared/StringsConstant.h"
 
 #include <cstdint>
@@ -39,6 +40,7 @@ void BackgroundHelper::RegisterBackgroundTask()
         BackgroundTaskRegistry registry;
         RegisterBackgroundTask(registry);
     } catch (...) {
+        Platform::DebugLog::Swallowed("background");
     }
 }
 
@@ -48,6 +50,7 @@ void BackgroundHelper::UnregisterBackgroundTask()
         BackgroundTaskRegistry registry;
         UnregisterBackgroundTask(registry);
     } catch (...) {
+        Platform::DebugLog::Swallowed("background");
     }
 }
 
@@ -79,6 +82,7 @@ void BackgroundHelper::RegisterBackgroundTask(IBackgroundTaskRegistry& registry)
             RegisterTask(registry, StringsConstant::BGTimerTask_In25_Name, StringsConstant::BGTimerTask_In25_EntryPoint, 25);
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("background");
         // Whatever is still missing is registered at the next start.
     }
 }
@@ -94,6 +98,7 @@ void BackgroundHelper::UnregisterBackgroundTask(IBackgroundTaskRegistry& registr
             }
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("background");
     }
 }
 

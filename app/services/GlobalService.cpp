@@ -1,5 +1,6 @@
 #include "app/services/GlobalService.h"
 
+#include "platform/foundation/DebugLog.h"
 #include "platform/power/BatteryStatus.h"
 #include "shared/services/BatteryReportService.h"
 
@@ -57,6 +58,7 @@ auto ZeroOnFailure(Compute compute) -> decltype(compute())
     try {
         return compute();
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         return decltype(compute()){};
     }
 }

@@ -1,5 +1,6 @@
 #include "app/utility/Numbers.h"
 
+#include "platform/foundation/DebugLog.h"
 #include "platform/foundation/Object.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"
@@ -25,6 +26,7 @@ Numbers::SchemaVersion Numbers::ReadSchemaVersion()
             }
         }
     } catch (const std::exception&) {
+        Platform::DebugLog::Swallowed("settings");
         answer = SchemaVersion::Unreadable;
     }
     if (answer != SchemaVersion::Current) {
@@ -62,6 +64,7 @@ bool Numbers::NeedsToRestartBGService()
         }
         return false;
     } catch (const std::exception&) {
+        Platform::DebugLog::Swallowed("settings");
         ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::PreviousVersion,
                                                      StringsConstant::GetAppVersion());
         return true;

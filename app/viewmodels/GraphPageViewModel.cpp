@@ -6,6 +6,7 @@
 #include "app/viewmodels/PeriodButtonBrushes.h"
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
+#include "platform/foundation/DebugLog.h"
 #include "shared/StringsConstant.h"
 
 #include <algorithm>
@@ -188,6 +189,7 @@ void GraphPageViewModel::InitializeDateComboBox()
             SetSelectedDate(std::move(newest));
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // What was set before stays.
     }
 }
@@ -201,6 +203,7 @@ void GraphPageViewModel::GetSingleBatteryDataFromDatabase(std::int32_t date)
         }
         SetSimpleDayBatteryItems(OldestFirst(all, SameDate, date));
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // The day graph keeps what it showed.
     }
 }

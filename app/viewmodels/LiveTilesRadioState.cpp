@@ -5,6 +5,7 @@
 #include "app/viewmodels/MainPageViewModel.h"
 #include "app/viewmodels/RadioTag.h"
 #include "app/viewmodels/ViewModelLocator.h"
+#include "platform/foundation/DebugLog.h"
 #include "shared/models/LiveTileConfig.h"
 
 #include <optional>
@@ -77,6 +78,7 @@ void LiveTilesRadioState::OnChecked(const Platform::Object& tag) noexcept
         }
         startTileJob_();
     } catch (...) {
+        Platform::DebugLog::Swallowed("notifications");
         // Dropped: the style may be stored without a tile refresh; the next tile job of the
         // main page brings it to the tile.
     }

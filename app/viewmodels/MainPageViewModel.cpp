@@ -12,6 +12,7 @@
 #include "framework/mvvm/Messenger.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
 #include "framework/threading/DispatcherWrapper.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/BatteryStatus.h"
 #include "shared/ApplicationSettingsHelper.h"
@@ -76,6 +77,7 @@ T SettingOrDefault(T (SettingsService::*read)() const, const SettingsService& se
     try {
         return (settings.*read)();
     } catch (...) {
+        Platform::DebugLog::Swallowed("settings");
         return fallback;
     }
 }
@@ -122,6 +124,7 @@ Framework::Task<void> MainPageViewModel::OnNavigatedToAsync(Platform::Object /*p
     try {
         co_await StartMainPageService();
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // The page subscribes all the same.
     }
     RemoveBatteryReportHandler();
@@ -218,6 +221,7 @@ Framework::Task<void> MainPageViewModel::StartCalculating(Reading r)
         services_.StartJob([this] { Init_AvgChargeRate(); });
         UpdateLiveTile();
     } catch (...) {
+        Platform::DebugLog::Swallowed("sampling");
         // Ends this cycle only; what it did so far stays, and the next report starts afresh.
     }
 }
@@ -423,6 +427,7 @@ void MainPageViewModel::RefreshSettingsCard()
         StoreAgain(_settings, &SettingsService::SS_BattGrtDisRate, &SettingsService::SetSS_BattGrtDisRate);
         RaisePropertyChanged("BattGrtDisRate");
     } catch (...) {
+        Platform::DebugLog::Swallowed("settings");
         // The refresh ends at the failing setting; the navigation goes on.
     }
 }

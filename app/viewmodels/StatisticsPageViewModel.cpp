@@ -9,6 +9,7 @@
 #include "framework/controls/IWindowWrapper.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
 #include "framework/threading/DispatcherWrapper.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/globalization/CultureInfo.h"
 #include "shared/StringsConstant.h"
 #include "shared/helpers/Rounding.h"
@@ -135,6 +136,7 @@ void StatisticsPageViewModel::StartCalculating(TimeCollection period)
         Init_TotalPluggedInCount();
         Init_ChargOrDisTiming();
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // Ends this choice; the values of the previous one stay shown.
     }
 }

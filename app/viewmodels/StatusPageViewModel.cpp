@@ -8,6 +8,7 @@
 #include "framework/controls/IWindowWrapper.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
 #include "framework/threading/DispatcherWrapper.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/power/BatteryStatus.h"
 #include "shared/services/BatteryReportService.h"
 
@@ -67,6 +68,7 @@ Framework::Task<void> StatusPageViewModel::OnNavigatedToAsync(Platform::Object /
         hasVisited_ = true;
         StartCalculating();
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // The visit still ends subscribed.
     }
     RemoveBatteryReportHandler();
@@ -131,6 +133,7 @@ void StatusPageViewModel::StartCalculating()
         Calculate(*r);
         Init_TimeSinceLastCharge();
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // Ends this computation only; what it published so far stays.
     }
 }

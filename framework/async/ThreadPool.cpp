@@ -1,5 +1,7 @@
 #include "framework/async/ThreadPool.h"
 
+#include "platform/foundation/DebugLog.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -73,6 +75,7 @@ void ThreadPool::WorkerLoop()
         try {
             job();
         } catch (...) {
+            Platform::DebugLog::Swallowed("threading");
             // Swallowed on purpose: see Post.
         }
     }

@@ -1,5 +1,7 @@
 #include "framework/async/ThreadTimerService.h"
 
+#include "platform/foundation/DebugLog.h"
+
 namespace Framework {
 
 ThreadTimerService::ThreadTimerService() : thread_([this] { RunLoop(); }) {}
@@ -40,6 +42,7 @@ void ThreadTimerService::RunLoop()
         try {
             callback();
         } catch (...) {
+            Platform::DebugLog::Swallowed("threading");
             // A failed callback ends only itself; the other timers still fire.
         }
         lock.lock();

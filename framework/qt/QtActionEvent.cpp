@@ -1,5 +1,7 @@
 #include "framework/qt/QtActionEvent.h"
 
+#include "platform/foundation/DebugLog.h"
+
 #include <QCoreApplication>
 
 #include <utility>
@@ -59,6 +61,7 @@ bool QtActionEvent::Run(QEvent& event)
     try {
         action.action_();
     } catch (...) {
+        Platform::DebugLog::Swallowed("threading");
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "framework/threading/DispatcherWrapper.h"
 
+#include "platform/foundation/DebugLog.h"
+
 #include <utility>
 
 namespace Framework {
@@ -11,6 +13,7 @@ void RunSwallowingFailure(const std::function<void()>& action)
     try {
         action();
     } catch (...) {
+        Platform::DebugLog::Swallowed("threading");
     }
 }
 

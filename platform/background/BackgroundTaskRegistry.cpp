@@ -1,6 +1,7 @@
 #include "platform/background/BackgroundTaskRegistry.h"
 
 #include "platform/background/SystemctlRunner.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/storage/ApplicationData.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ void BackgroundTaskRegistry::RequestAccess()
             timers_.ReloadIfAvailable();
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("background");
         // Nothing depends on the answer; the registrations themselves are untouched.
     }
 }
@@ -50,6 +52,7 @@ std::vector<BackgroundTaskEntry> BackgroundTaskRegistry::LoadOrSetAside()
     try {
         return store_.Load();
     } catch (const BackgroundTaskStore::Corrupt&) {
+        Platform::DebugLog::Swallowed("background");
         // A damaged list would block every later registration, and with it all background
         // sampling. The registrations are ours to recreate, so keep the damaged file for a look
         // and start from none; the next registration writes a fresh list and fresh units.

@@ -1,5 +1,6 @@
 #include "platform/notifications/ToastIdStore.h"
 
+#include "platform/foundation/DebugLog.h"
 #include "platform/notifications/NotificationFiles.h"
 #include "platform/notifications/XmlDocument.h"
 
@@ -23,6 +24,7 @@ XmlDocument LoadOrEmpty(const std::filesystem::path& file)
             document.LoadXml(*text);
         }
     } catch (const std::invalid_argument&) {
+        Platform::DebugLog::Swallowed("notifications");
         // A damaged file only costs the replacement of earlier toasts.
     }
     return document;

@@ -1,5 +1,7 @@
 #include "platform/power/BatteryWatcher.h"
 
+#include "platform/foundation/DebugLog.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -47,6 +49,7 @@ struct BatteryWatcher::State {
             try {
                 Poll();
             } catch (...) {
+                Platform::DebugLog::Swallowed("power");
                 // A failing handler or reading ends only this poll, never the process.
             }
         }

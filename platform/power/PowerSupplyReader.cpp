@@ -1,5 +1,7 @@
 #include "platform/power/PowerSupplyReader.h"
 
+#include "platform/foundation/DebugLog.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -331,6 +333,7 @@ BatterySnapshot PowerSupplyReader::Read() const
         }
         return Combine(cells, supplies.mainsOnline);
     } catch (...) {
+        Platform::DebugLog::Swallowed("power");
         // Only allocation can fail here; a reading that cannot be made reads as no battery.
         return BatterySnapshot();
     }

@@ -1,5 +1,7 @@
 #include "platform/storage/DamagedStore.h"
 
+#include "platform/foundation/DebugLog.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
@@ -141,8 +143,10 @@ std::optional<bool> Check(const std::string& name, int flags, const std::functio
         if (DamagedStore::IsDamage(error.getErrorCode()) || DamagedStore::IsDamage(error.getExtendedErrorCode())) {
             return true;
         }
+        Platform::DebugLog::Swallowed("storage");
         return std::nullopt;
     } catch (...) {
+        Platform::DebugLog::Swallowed("storage");
         return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #include "shared/handoff/HandoffFile.h"
 
 #include "platform/background/AtomicFile.h"
+#include "platform/foundation/DebugLog.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -280,6 +281,7 @@ bool HandoffFile::RemoveLeading(const std::filesystem::path& file, std::string_v
     try {
         ReplaceWith(file, std::string_view(text).substr(leading.size()), operations);
     } catch (const std::exception&) {
+        Platform::DebugLog::Swallowed("handoff");
         // Left for the next start, the whole import would come again. Still holding the lock, no
         // writer can append meanwhile; cut this file instead, unless the new one is in place after
         // all.

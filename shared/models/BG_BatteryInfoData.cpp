@@ -1,6 +1,7 @@
 #include "shared/models/BG_BatteryInfoData.h"
 
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/foundation/Object.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/PowerManager.h"
@@ -86,10 +87,12 @@ void BG_BatteryInfoData::InitBgInfoData()
     try {
         UpdateTimeSinceLastCharge();
     } catch (...) {
+        Platform::DebugLog::Swallowed("background");
     }
     try {
         UpdatePreviousRun();
     } catch (...) {
+        Platform::DebugLog::Swallowed("background");
     }
 
     remainingTimeInMinutes_ = Helpers::Rounding::Round(remainingTimeInMinutes_, 2);

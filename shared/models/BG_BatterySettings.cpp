@@ -1,5 +1,6 @@
 #include "shared/models/BG_BatterySettings.h"
 
+#include "platform/foundation/DebugLog.h"
 #include "platform/foundation/Object.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"
@@ -61,6 +62,7 @@ void BG_BatterySettings::GetAndSetAllBatteryNotificationSettings()
 
         IsBadgeNotificationOn = ReadOr(StringsConstant::IsBadgeNotificationOn, true);
     } catch (...) {
+        Platform::DebugLog::Swallowed("settings");
         // Loaded values stay; this key and every later one keep their initial values.
     }
 }

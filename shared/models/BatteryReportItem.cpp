@@ -1,5 +1,6 @@
 #include "shared/models/BatteryReportItem.h"
 
+#include "platform/foundation/DebugLog.h"
 #include "shared/helpers/Rounding.h"
 
 #include <cstdlib>
@@ -33,6 +34,7 @@ void BatteryReportItem::Initialize(const Platform::Power::BatteryReport& battery
         // From the values as read, before the magnitudes are taken.
         batteryPercent_ = GetBatteryPercentage();
     } catch (...) {
+        Platform::DebugLog::Swallowed("power");
         // An unusable report is a reading of zeros with the status it gave.
         designCapacity_ = fullChargeCapacity_ = remainingCapacity_ = chargeRate_ = 0;
         batteryPercent_ = 0;

@@ -1,6 +1,7 @@
 #include "shared/services/BackgroundTaskService.h"
 
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/Battery.h"
 #include "platform/power/BatteryStatus.h"
@@ -31,6 +32,7 @@ void BackgroundTaskService::InitBackgroundTask(NotificationPriority NotifPriorit
         }
         reading.emplace(battery->GetReport());
     } catch (...) {
+        Platform::DebugLog::Swallowed("power");
         return;
     }
 
@@ -46,6 +48,7 @@ void BackgroundTaskService::InitBackgroundTask(NotificationPriority NotifPriorit
         batteryInfoData.emplace(*reading);
         batterySettings.emplace();
     } catch (...) {
+        Platform::DebugLog::Swallowed("settings");
         batteryInfoData.reset();
         batterySettings.reset();
     }
@@ -55,16 +58,19 @@ void BackgroundTaskService::InitBackgroundTask(NotificationPriority NotifPriorit
         try {
             InitLiveTile(*batteryInfoData, *batterySettings);
         } catch (...) {
+            Platform::DebugLog::Swallowed("notifications");
         }
         try {
             NotificationService::InitNotification(*batteryInfoData, NotifPriority, *batterySettings);
         } catch (...) {
+            Platform::DebugLog::Swallowed("notifications");
         }
     }
 
     try {
         SaveBatteryInfo(&*reading);
     } catch (...) {
+        Platform::DebugLog::Swallowed("handoff");
     }
 }
 
@@ -88,6 +94,7 @@ void BackgroundTaskService::SaveBatteryInfo(const BatteryReportItem* batteryRepo
         SaveBatteryInfoIntoFile(Handoff::HandoffRecordFormat::Compose(*batteryReportItem, Platform::DateTime::Now(),
                                                                       CultureInfo::CurrentCulture()));
     } catch (...) {
+        Platform::DebugLog::Swallowed("handoff");
         // The sample of this run is lost; nothing retries.
     }
 }
@@ -97,6 +104,7 @@ void BackgroundTaskService::SaveBatteryInfoIntoFile(const std::string& strInfo)
     try {
         Handoff::HandoffFile::Append(StringsConstant::BGFileLocation(), strInfo);
     } catch (...) {
+        Platform::DebugLog::Swallowed("handoff");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shared/services/LiveTileUpdateService.h"
 
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/notifications/BadgeNotification.h"
 #include "platform/notifications/BadgeTemplateType.h"
@@ -176,6 +177,7 @@ void LiveTileUpdateService::UpdateLiveTile(const LiveTileInfo& liveTileInfo)
             UpdateBadgeNumber(liveTileInfo.Percent);
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("notifications");
         // Both callers carry on without the tile.
     }
 }

@@ -1,5 +1,6 @@
 #include "shared/services/NotificationService.h"
 
+#include "platform/foundation/DebugLog.h"
 #include "platform/foundation/Object.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/notifications/ToastNotification.h"
@@ -47,6 +48,7 @@ double PreviousPercentage(double cur)
         default: return cur;
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("notifications");
         return cur;
     }
 }

@@ -295,6 +295,31 @@ TEST_F(TaskHostProcessTest, UnwritableLocalFolderLosesOnlyTheRecord)
     EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
 }
 
+// The lost record leaves a trace naming where it was dropped, but only when asked for.
+TEST_F(TaskHostProcessTest, TheDebugTraceTellsWhyTheRecordWasNotStored)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
+    std::ofstream(home.Path() / "LocalState") << "not a folder";
+    struct Case {
+        std::optional<std::string> setting;
+        bool traced;
+    };
+    const Case cases[] = {{std::nullopt, false}, {"", false}, {"power,ui", false}, {"handoff", true}, {"all", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting.value_or("(unset)"));
+        ScopedEnvironment debug("ZANDRELL_DEBUG", c.setting);
+        const HostResult result = RunHost({In15});
+        EXPECT_EQ(result.exitCode, 0);
+        if (c.traced) {
+            EXPECT_NE(result.errors.find("zandrell.handoff: "), std::string::npos) << result.errors;
+            EXPECT_NE(result.errors.find("BackgroundTaskService::SaveBatteryInfoIntoFile"), std::string::npos)
+                << result.errors;
+        } else {
+            EXPECT_EQ(result.errors, "");
+        }
+    }
+}
+
 TEST_F(TaskHostProcessTest, WithoutASessionBusTheToastsAreStillRecorded)
 {
     ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));

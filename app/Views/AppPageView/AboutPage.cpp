@@ -2,6 +2,7 @@
 
 #include "app/Views/SignalRelay.h"
 #include "app/viewmodels/SettingsPageViewModel.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/system/Launcher.h"
 
 #include <QQuickItem>
@@ -39,6 +40,7 @@ void AboutPage::RateMe_Click()
     try {
         Platform::System::Launcher::LaunchUriAsync(viewModel_.AboutPartViewModel()->RateMe()->AbsoluteUri());
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/viewmodels/SettingsPageViewModel.h"
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/qt/QtValueConverter.h"
+#include "platform/foundation/DebugLog.h"
 
 #include <stdexcept>
 
@@ -59,6 +60,7 @@ void LiveTiles::OnNavigatedTo(const Platform::Object& /*parameter*/, Framework::
     try {
         radio = radios_.OnNavigatedTo();
     } catch (...) {
+        Platform::DebugLog::Swallowed("settings");
         // A setting that cannot be read leaves the buttons as they are.
         return;
     }
@@ -84,6 +86,7 @@ void LiveTiles::LiveTileRadio_Checked(QObject& sender)
     try {
         radios_.OnChecked(Framework::Qt::QtValueConverter::ToObject(sender.property("tag")));
     } catch (...) {
+        Platform::DebugLog::Swallowed("settings");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/viewmodels/SettingsPageViewModel.h"
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/qt/QtValueConverter.h"
+#include "platform/foundation/DebugLog.h"
 
 #include <stdexcept>
 
@@ -54,6 +55,7 @@ void LookAndFeel::OnNavigatedTo(const Platform::Object& /*parameter*/, Framework
     try {
         radio = radios_.OnNavigatedTo();
     } catch (...) {
+        Platform::DebugLog::Swallowed("settings");
         // A setting that cannot be read leaves both buttons as they are.
         return;
     }
@@ -70,6 +72,7 @@ void LookAndFeel::ThemeRadio_Checked(QObject& sender)
     try {
         radios_.OnChecked(Framework::Qt::QtValueConverter::ToObject(sender.property("tag")));
     } catch (...) {
+        Platform::DebugLog::Swallowed("settings");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/commands/Settings/OpenLockScreenSettingCommand.h"
 
+#include "platform/foundation/DebugLog.h"
 #include "platform/system/Launcher.h"
 
 namespace Zandrell::Commands::Settings {
@@ -10,6 +11,7 @@ void OpenLockScreenSettingCommand::Execute(const Platform::Object& /*parameter*/
         // The launcher's answer is ready at once; whether it launched is not used.
         static_cast<void>(Platform::System::Launcher::LaunchUriAsync(LockScreenSettingsAddress));
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // A launch that fails is ignored like a declined one.
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/appmodel/Package.h"
 #include "platform/foundation/AsciiText.h"
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/DebugLog.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/system/ApiInformation.h"
 #include "platform/system/HardwareButtons.h"
@@ -106,6 +107,7 @@ Framework::Task<void> StoreImported(BatteryDatabase database, std::vector<Import
             // A record that an earlier import stored but could not cut is not stored again.
             static_cast<void>(co_await database.AddUnlessStored(sample.item));
         } catch (...) {
+            Platform::DebugLog::Swallowed("database");
             // The failed record and those after it stay in the file for the next start.
             complete = false;
             break;
@@ -143,6 +145,7 @@ Framework::Task<void> AskForReview(SettingsService& settings)
         static_cast<void>(Platform::System::Launcher::LaunchUriAsync(
             std::string(StoreReviewAddress) + Platform::ApplicationModel::Package::Current().Id.FamilyName));
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // Nothing is shown and nothing retried.
     }
 }
@@ -195,6 +198,7 @@ Framework::Task<void> BatteryService::Initialize()
         ResetToDefaults();
         co_await Get_N_LoadData();
     } catch (...) {
+        Platform::DebugLog::Swallowed("database");
         // The steps after a failed one stay undone for this run, silently.
     }
 }
@@ -265,6 +269,7 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
     try {
         now = DateTime::Now();
     } catch (...) {
+        Platform::DebugLog::Swallowed("database");
     }
 
     try {
@@ -278,15 +283,18 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
             overAllBatteryItemsDescByDate_ = std::move(loaded);
         }
     } catch (const std::exception& error) {
+        Platform::DebugLog::Swallowed("database");
         // Damage that the layout check could not see (a bad page) shows when the rows are read;
         // the import then goes into a new file.
         if (Database::Battery::BatteryDatabase::IsDamage(error)) {
             try {
                 StartAnewAfterDamage();
             } catch (...) {
+                Platform::DebugLog::Swallowed("database");
             }
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("database");
     }
 
     try {
@@ -319,6 +327,7 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
             });
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("handoff");
     }
 
     try {
@@ -331,6 +340,7 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
             batteryItemsDescByDate_ = std::move(week);
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("database");
     }
 
     isAppInitDataLoded_ = true;
@@ -360,6 +370,7 @@ Framework::Task<std::string> BatteryService::ReadBatteryInfoFromFile()
             pool_->Run([file = std::move(file)] { return Shared::Handoff::HandoffFile::ReadText(file); });
         co_return co_await reading;
     } catch (...) {
+        Platform::DebugLog::Swallowed("handoff");
     }
     co_return std::string();
 }
@@ -372,6 +383,7 @@ Framework::Task<void> BatteryService::ClearBatteryInfoFromFile(std::string text)
     try {
         static_cast<void>(Shared::Handoff::HandoffFile::RemoveLeading(StringsConstant::BGFileLocation(), text));
     } catch (...) {
+        Platform::DebugLog::Swallowed("handoff");
         // The text stays; the next start imports it again.
     }
 }
@@ -392,6 +404,7 @@ void BatteryService::HardwareButtons_BackPressed(const Platform::Object&, Platfo
         App::CanAppExit = true;
         static_cast<void>(AskForReview(_settings));
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/commands/PageViews/GraphPage/StringDateChangeCommand.h"
 
 #include "app/viewmodels/GraphPageViewModel.h"
+#include "platform/foundation/DebugLog.h"
 
 namespace Zandrell::Commands::PageViews::GraphPage {
 
@@ -16,6 +17,7 @@ void StringDateChangeCommand::Execute(const Platform::Object& /*parameter*/)
             viewModel_.GetSingleBatteryDataFromDatabase(selected->intDate);
         }
     } catch (...) {
+        Platform::DebugLog::Swallowed("ui");
         // The day graph keeps what it showed.
     }
 }
