@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/SettingsServices/SettingsService.h"
+#include "platform/foundation/DebugLog.h"
 
 #include <exception>
 
@@ -15,6 +16,7 @@ T SettingOrDefault(T (SettingsService::*getter)() const, const T& otherwise)
     try {
         return (SettingsService::Instance().*getter)();
     } catch (const std::exception&) {
+        Platform::DebugLog::Swallowed("settings");
         return otherwise;
     }
 }
