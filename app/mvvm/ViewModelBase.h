@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/async/Task.h"
-#include "framework/mvvm/ViewModelBase.h"
+#include "framework/mvvm/BindableViewModel.h"
 #include "framework/navigation/INavigable.h"
 #include "framework/navigation/INavigationService.h"
 #include "framework/navigation/NavigatingEventArgs.h"
@@ -18,7 +18,7 @@ namespace Zandrell::Mvvm {
 // The base of every view model: change notification, and the navigation callbacks through
 // which the navigation service tells a page's view model that its page is entered or left.
 // The callbacks here do nothing and complete at once.
-class ViewModelBase : public Framework::Mvvm::ViewModelBase, public Framework::Navigation::INavigable {
+class ViewModelBase : public Framework::Mvvm::BindableViewModel, public Framework::Navigation::INavigable {
 public:
     Framework::Task<void> OnNavigatedToAsync(Platform::Object parameter, Framework::Navigation::NavigationMode mode,
                                              Framework::Navigation::StateDictionary& state) override;

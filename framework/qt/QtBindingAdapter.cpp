@@ -10,7 +10,7 @@
 
 namespace Framework::Qt {
 
-QtBindingAdapter::QtBindingAdapter(Mvvm::ViewModelBase& viewModel, QObject* parent)
+QtBindingAdapter::QtBindingAdapter(Mvvm::BindableViewModel& viewModel, QObject* parent)
     : QtBindingAdapter(viewModel, viewModel.Bindings(), {}, parent)
 {
 }

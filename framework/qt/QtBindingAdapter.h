@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/mvvm/BindableBase.h"
+#include "framework/mvvm/BindableViewModel.h"
 #include "framework/mvvm/PropertyTable.h"
-#include "framework/mvvm/ViewModelBase.h"
 #include "framework/qt/QtThreadLink.h"
 #include "platform/foundation/Event.h"
 #include "platform/foundation/Object.h"
@@ -38,7 +38,7 @@ class QtBindingAdapter final : public QQmlPropertyMap {
 
 public:
     // Through the view model's own table.
-    explicit QtBindingAdapter(Mvvm::ViewModelBase& viewModel, QObject* parent = nullptr);
+    explicit QtBindingAdapter(Mvvm::BindableViewModel& viewModel, QObject* parent = nullptr);
     QtBindingAdapter(Mvvm::BindableBase& target, const Mvvm::PropertyTable& table, Platform::Object source = {},
                      QObject* parent = nullptr);
     ~QtBindingAdapter() override;

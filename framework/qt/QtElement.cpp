@@ -43,12 +43,12 @@ std::string Describe(const QList<QQmlError>& errors)
 
 } // namespace
 
-QtElement::QtElement(std::string_view markup, Mvvm::ViewModelBase* dataContext)
+QtElement::QtElement(std::string_view markup, Mvvm::BindableViewModel* dataContext)
     : QtElement(markup, CurrentEngine(), dataContext)
 {
 }
 
-QtElement::QtElement(std::string_view markup, QQmlEngine& engine, Mvvm::ViewModelBase* dataContext)
+QtElement::QtElement(std::string_view markup, QQmlEngine& engine, Mvvm::BindableViewModel* dataContext)
     : url_(MarkupUrl(markup)), viewModel_(dataContext)
 {
     Load(url_, engine);
@@ -81,7 +81,7 @@ void QtElement::SetRequestedTheme(Controls::ElementTheme theme)
     theme_->SetRequested(theme);
 }
 
-void QtElement::SetDataContext(Mvvm::ViewModelBase* viewModel)
+void QtElement::SetDataContext(Mvvm::BindableViewModel* viewModel)
 {
     if (viewModel == viewModel_) {
         return;

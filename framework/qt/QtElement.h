@@ -2,7 +2,7 @@
 
 #include "framework/controls/ElementTheme.h"
 #include "framework/controls/IFrameworkElement.h"
-#include "framework/mvvm/ViewModelBase.h"
+#include "framework/mvvm/BindableViewModel.h"
 #include "framework/qt/QtTheme.h"
 #include "platform/foundation/Event.h"
 
@@ -63,8 +63,8 @@ public:
 
     // The engine of the current window. Throws std::runtime_error with QML's messages when the
     // markup does not load or its root is not an item.
-    explicit QtElement(std::string_view markup, Mvvm::ViewModelBase* dataContext = nullptr);
-    QtElement(std::string_view markup, QQmlEngine& engine, Mvvm::ViewModelBase* dataContext = nullptr);
+    explicit QtElement(std::string_view markup, Mvvm::BindableViewModel* dataContext = nullptr);
+    QtElement(std::string_view markup, QQmlEngine& engine, Mvvm::BindableViewModel* dataContext = nullptr);
     ~QtElement() override;
     QtElement(const QtElement&) = delete;
     QtElement& operator=(const QtElement&) = delete;
@@ -76,8 +76,8 @@ public:
     void SetRequestedTheme(Controls::ElementTheme theme) override;
 
     // Null for none.
-    Mvvm::ViewModelBase* BoundViewModel() const { return viewModel_; }
-    void SetDataContext(Mvvm::ViewModelBase* viewModel);
+    Mvvm::BindableViewModel* BoundViewModel() const { return viewModel_; }
+    void SetDataContext(Mvvm::BindableViewModel* viewModel);
 
     // Raised each time the item enters a window.
     Platform::Event<>& Loaded() { return loaded_; }
@@ -109,7 +109,7 @@ private:
     QPointer<QQmlContext> context_;
     QPointer<QQuickItem> item_;
     QPointer<QtTheme> theme_;
-    Mvvm::ViewModelBase* viewModel_ = nullptr;
+    Mvvm::BindableViewModel* viewModel_ = nullptr;
     QPointer<QtBindingAdapter> adapter_;
     QMetaObject::Connection windowChanged_;
     Platform::Event<> loaded_;

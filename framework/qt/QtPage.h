@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/mvvm/ViewModelBase.h"
+#include "framework/mvvm/BindableViewModel.h"
 #include "framework/navigation/INavigable.h"
 #include "framework/navigation/IPage.h"
 #include "framework/navigation/NavigationCacheMode.h"
@@ -14,7 +14,7 @@ namespace Framework::Qt {
 // model is the one the navigation service calls back, when it has the callbacks.
 class QtPage : public QtElement, public Navigation::IPage {
 public:
-    explicit QtPage(std::string_view markup, Mvvm::ViewModelBase* dataContext = nullptr)
+    explicit QtPage(std::string_view markup, Mvvm::BindableViewModel* dataContext = nullptr)
         : QtElement(markup, dataContext)
     {
     }

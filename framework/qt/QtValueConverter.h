@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/mvvm/BindableBase.h"
+#include "framework/mvvm/BindableViewModel.h"
 #include "framework/mvvm/PropertyTable.h"
-#include "framework/mvvm/ViewModelBase.h"
 #include "platform/foundation/Object.h"
 
 #include <QVariant>
@@ -41,7 +41,7 @@ public:
 
     // A view model binds through its own table.
     template <class T>
-        requires std::derived_from<T, Mvvm::ViewModelBase>
+        requires std::derived_from<T, Mvvm::BindableViewModel>
     static void RegisterBindable()
     {
         AddReferenceAdapter(typeid(T), [](const Platform::Object& value, QObject* owner) -> std::optional<QVariant> {

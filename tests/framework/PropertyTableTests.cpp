@@ -2,9 +2,9 @@
 
 #include "framework/commands/DelegateCommand.h"
 #include "framework/commands/ICommand.h"
+#include "framework/mvvm/BindableViewModel.h"
 #include "framework/mvvm/BindingError.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
-#include "framework/mvvm/ViewModelBase.h"
 #include "platform/foundation/Object.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ struct Item {
     int id = 0;
 };
 
-class SampleViewModel : public Framework::Mvvm::ViewModelBase {
+class SampleViewModel : public Framework::Mvvm::BindableViewModel {
 public:
     std::int32_t Count() const { return count_; }
     void SetCount(std::int32_t value) { Set(count_, value, "Count"); }
@@ -101,7 +101,7 @@ private:
     std::shared_ptr<DelegateCommand> show_;
 };
 
-class OtherViewModel : public Framework::Mvvm::ViewModelBase {};
+class OtherViewModel : public Framework::Mvvm::BindableViewModel {};
 
 class PropertyTableTest : public ::testing::Test {
 protected:

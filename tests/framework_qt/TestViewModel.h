@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/async/Task.h"
+#include "framework/mvvm/BindableViewModel.h"
 #include "framework/mvvm/PropertyTable.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
-#include "framework/mvvm/ViewModelBase.h"
 #include "framework/navigation/INavigable.h"
 #include "framework/navigation/NavigatingEventArgs.h"
 #include "framework/navigation/NavigationMode.h"
@@ -29,7 +29,7 @@ namespace QtTests {
 
 // A page's view model: a few bindable members of each kind, and navigation callbacks that
 // write "<name> to <mode>", "<name> leaving" and "<name> from" into a log shared with others.
-class TestViewModel final : public Framework::Mvvm::ViewModelBase, public Framework::Navigation::INavigable {
+class TestViewModel final : public Framework::Mvvm::BindableViewModel, public Framework::Navigation::INavigable {
 public:
     TestViewModel(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
 

@@ -8,15 +8,15 @@ namespace Framework::Mvvm {
 
 // The toolkit's base of view models: change notification (Set, RaisePropertyChanged) and the
 // table through which a view binds the view model's members.
-class ViewModelBase : public BindableBase {
+class BindableViewModel : public BindableBase {
 public:
     // What a view may bind to; a view model that lists members overrides this.
     virtual const PropertyTable& Bindings() const { return PropertyTable::Empty(); }
 
 protected:
     // No messenger.
-    ViewModelBase() = default;
-    explicit ViewModelBase(Messenger& messenger) : messenger_(&messenger) {}
+    BindableViewModel() = default;
+    explicit BindableViewModel(Messenger& messenger) : messenger_(&messenger) {}
 
     // Null when made without one.
     Messenger* MessengerInstance() const { return messenger_; }

@@ -1,4 +1,4 @@
-#include "framework/mvvm/ViewModelBase.h"
+#include "framework/mvvm/BindableViewModel.h"
 
 #include "framework/mvvm/Messenger.h"
 
@@ -14,10 +14,10 @@ namespace {
 
 using Framework::Mvvm::Messenger;
 
-class PlainViewModel : public Framework::Mvvm::ViewModelBase {
+class PlainViewModel : public Framework::Mvvm::BindableViewModel {
 public:
     PlainViewModel() = default;
-    explicit PlainViewModel(Messenger& messenger) : ViewModelBase(messenger) {}
+    explicit PlainViewModel(Messenger& messenger) : BindableViewModel(messenger) {}
 
     bool SetNumber(int value) { return Set(number_, value, "Number"); }
     bool SetText(const std::string& value) { return Set(text_, value, "Text"); }
@@ -30,9 +30,9 @@ private:
     double level_ = std::numeric_limits<double>::quiet_NaN();
 };
 
-class ToolkitViewModelBaseTest : public ::testing::Test {
+class BindableViewModelTest : public ::testing::Test {
 protected:
-    ToolkitViewModelBaseTest()
+    BindableViewModelTest()
     {
         viewModel.PropertyChanged().Add([this](const std::string& name) { raised.push_back(name); });
     }
@@ -41,7 +41,7 @@ protected:
     std::vector<std::string> raised;
 };
 
-TEST_F(ToolkitViewModelBaseTest, SetAnswersWhetherItChangedAndRaisesOnlyThen)
+TEST_F(BindableViewModelTest, SetAnswersWhetherItChangedAndRaisesOnlyThen)
 {
     struct Case {
         const char* name;
@@ -66,13 +66,13 @@ TEST_F(ToolkitViewModelBaseTest, SetAnswersWhetherItChangedAndRaisesOnlyThen)
     }
 }
 
-TEST_F(ToolkitViewModelBaseTest, RaisesAGivenNameAsItIs)
+TEST_F(BindableViewModelTest, RaisesAGivenNameAsItIs)
 {
     viewModel.RaisePropertyChanged("SS_BattGrtPercent");
     EXPECT_EQ(raised, (std::vector<std::string>{"SS_BattGrtPercent"}));
 }
 
-TEST(ToolkitViewModelBaseMessengerTest, DefaultConstructorGivesNoMessenger)
+TEST(BindableViewModelMessengerTest, DefaultConstructorGivesNoMessenger)
 {
     Messenger messenger;
     EXPECT_EQ(PlainViewModel().UsedMessenger(), nullptr);
