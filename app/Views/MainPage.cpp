@@ -6,6 +6,7 @@
 #include "app/overlays/BusyOverlay.h"
 #include "app/viewmodels/MainPageViewModel.h"
 #include "framework/async/Delay.h"
+#include "framework/async/StartAndForget.h"
 #include "framework/controls/IWindowWrapper.h"
 #include "framework/mvvm/Messenger.h"
 #include "framework/navigation/NavigationCacheMode.h"
@@ -77,8 +78,7 @@ void MainPage::InitializeUI()
 
 void MainPage::MainPage_Loaded()
 {
-    // Runs to its end by itself.
-    [[maybe_unused]] const Framework::Task<void> anime = StartAnime();
+    Framework::StartAndForget(StartAnime());
 }
 
 Framework::Task<void> MainPage::StartAnime()

@@ -8,6 +8,7 @@
 #include "app/services/SettingsServices/SettingsService.h"
 #include "app/viewmodels/BatteryLevelBrush.h"
 #include "app/viewmodels/ViewModelLocator.h"
+#include "framework/async/StartAndForget.h"
 #include "framework/controls/IWindowWrapper.h"
 #include "framework/mvvm/Messenger.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
@@ -185,7 +186,7 @@ void MainPageViewModel::AggregateBatteryOnReportUpdated(const std::weak_ptr<Plat
     // The event comes on the battery watcher's thread; the cycle belongs on the pool.
     services_.StartJob([this, sender] {
         if (const std::shared_ptr<Platform::Power::Battery> battery = sender.lock()) {
-            static_cast<void>(SetBatteryReportItem(battery->GetReport()));
+            Framework::StartAndForget(SetBatteryReportItem(battery->GetReport()));
         }
     });
 }

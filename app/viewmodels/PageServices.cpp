@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/viewmodels/ViewModelLocator.h"
+#include "framework/async/StartAndForget.h"
 #include "framework/controls/IWindowWrapper.h"
 #include "framework/threading/DispatcherWrapper.h"
 
@@ -41,7 +42,7 @@ void PageServices::Publish(const std::function<void()>& action) const
 
 void PageServices::StartJob(std::function<void()> job) const
 {
-    (pool_ != nullptr ? *pool_ : Framework::ThreadPool::Default()).Post(std::move(job));
+    Framework::StartAndForget(pool_ != nullptr ? *pool_ : Framework::ThreadPool::Default(), std::move(job));
 }
 
 Services::BatteryService::BatteryService& PageServices::BatteryService() const

@@ -3,6 +3,7 @@
 #include "app/overlays/BusyOverlay.h"
 #include "app/services/SettingsServices/SettingsService.h"
 #include "framework/async/Delay.h"
+#include "framework/async/StartAndForget.h"
 #include "framework/async/Task.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
 
@@ -80,7 +81,7 @@ Framework::Commands::DelegateCommand& SettingsPartViewModel::ShowBusyCommand()
 {
     if (!_ShowBusyCommand) {
         _ShowBusyCommand = std::make_unique<Framework::Commands::DelegateCommand>(
-            [this] { static_cast<void>(ShowBusyForAWhile(_BusyText)); }, [this] { return !_BusyText.empty(); });
+            [this] { Framework::StartAndForget(ShowBusyForAWhile(_BusyText)); }, [this] { return !_BusyText.empty(); });
     }
     return *_ShowBusyCommand;
 }

@@ -19,7 +19,7 @@ namespace Framework {
 // thread that may block (never the user-interface thread, whose awaiters could then never
 // resume). An awaiter resumes per ResumeContext, or at once when the task had already
 // completed. Dropping an unfinished task lets the body run to its end and discards its
-// outcome; a job nobody awaits is started so, with the task discarded explicitly.
+// outcome; a job nobody awaits is handed to StartAndForget, which drops it so.
 template <class T = void>
 class [[nodiscard]] Task {
     static_assert(!std::is_reference_v<T>, "Task<T&> is not supported");

@@ -32,8 +32,8 @@ public:
     // The pool whose worker is the calling thread, or null.
     static ThreadPool* Current() noexcept;
 
-    // A job nobody awaits. An exception that escapes it is swallowed: a failed job ends only
-    // that job, never the pool or the process.
+    // Queues a job (work nobody awaits goes through StartAndForget). An exception that escapes
+    // it is swallowed: a failed job ends only that job, never the pool or the process.
     void Post(std::function<void()> job);
 
     // Runs func on a worker; the task completes with its result or its exception.

@@ -1,5 +1,6 @@
 #include "framework/qt/QtApplicationHost.h"
 
+#include "framework/async/StartAndForget.h"
 #include "framework/qt/QtDispatcher.h"
 #include "framework/qt/QtFrame.h"
 #include "framework/qt/QtMessageDialogPresenter.h"
@@ -63,8 +64,8 @@ int QtApplicationHost::Run(Startup::Bootstrapper& bootstrapper, Startup::StartKi
         }
         window_->Window().show();
         dispatcher_->Post(DispatcherPriority::Normal, [this, &bootstrapper, startKind, args = std::move(args)] {
-            // Runs to its end by itself; its failures end in a warning.
-            [[maybe_unused]] const Task<void> start = Start(bootstrapper, startKind, args);
+            // Its failures end in a warning.
+            StartAndForget(Start(bootstrapper, startKind, args));
         });
         const int exitCode = QGuiApplication::exec();
         dispatcher_->RunQueued();
@@ -119,8 +120,8 @@ void QtApplicationHost::UpdateBackButton()
 void QtApplicationHost::GoBack()
 {
     if (backFrame_ != nullptr && backFrame_->Navigation().CanGoBack()) {
-        // Nobody awaits the back button; the navigation runs to its end by itself.
-        [[maybe_unused]] const Task<bool> back = backFrame_->Navigation().GoBack();
+        // Nobody awaits the back button.
+        StartAndForget(backFrame_->Navigation().GoBack());
     }
 }
 

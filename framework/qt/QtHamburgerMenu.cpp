@@ -1,5 +1,6 @@
 #include "framework/qt/QtHamburgerMenu.h"
 
+#include "framework/async/StartAndForget.h"
 #include "framework/qt/QtElement.h"
 #include "framework/qt/QtFrame.h"
 #include "framework/qt/QtItemPlacement.h"
@@ -95,8 +96,8 @@ void QtHamburgerMenu::OnNavigateRequested(const QString& pageName)
         return;
     }
     try {
-        // Nobody awaits a tap; the navigation runs to its end by itself.
-        [[maybe_unused]] const Task<bool> navigation = navigationService_->Navigate(*page);
+        // Nobody awaits a tap.
+        StartAndForget(navigationService_->Navigate(*page));
     } catch (const std::exception& error) {
         qWarning("Opening the page \"%s\" failed: %s", qPrintable(pageName), error.what());
     }

@@ -3,6 +3,7 @@
 #include "framework/async/AsyncSemaphore.h"
 #include "framework/async/ThreadPool.h"
 #include "tests/framework/AsyncTestSupport.h"
+#include "tests/framework/ReportOnDestroy.h"
 #include "tests/framework/TestFailure.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 namespace {
 
 using AsyncTests::GetWithin;
+using AsyncTests::ReportOnDestroy;
 using AsyncTests::TestFailure;
 using AsyncTests::kGuard;
 using Framework::AsyncSemaphore;
@@ -98,23 +100,6 @@ Task<bool> AwaitCompletedStaysOnThread()
     const int value = co_await done;
     co_return value == 5 && std::this_thread::get_id() == before;
 }
-
-// Reports its destruction; as a parameter of a coroutine it lives as long as the frame.
-class ReportOnDestroy {
-public:
-    explicit ReportOnDestroy(std::shared_ptr<std::promise<void>> report) : report_(std::move(report)) {}
-    ReportOnDestroy(ReportOnDestroy&&) noexcept = default;
-    ReportOnDestroy& operator=(ReportOnDestroy&&) = delete;
-    ~ReportOnDestroy()
-    {
-        if (report_) {
-            report_->set_value();
-        }
-    }
-
-private:
-    std::shared_ptr<std::promise<void>> report_;
-};
 
 Task<void> NobodyAwaits(AsyncSemaphore& gate, [[maybe_unused]] ReportOnDestroy frameGuard, std::atomic<bool>& ranToEnd)
 {

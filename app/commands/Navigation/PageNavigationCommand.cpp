@@ -1,6 +1,7 @@
 #include "app/commands/Navigation/PageNavigationCommand.h"
 
 #include "app/App.h"
+#include "framework/async/StartAndForget.h"
 #include "framework/navigation/INavigationService.h"
 
 namespace Zandrell::Commands::Navigation {
@@ -8,7 +9,7 @@ namespace Zandrell::Commands::Navigation {
 void PageNavigationCommand::Execute(const Platform::Object& /*parameter*/)
 {
     if (App::NavService != nullptr) {
-        static_cast<void>(App::NavService->Navigate(page_));
+        Framework::StartAndForget(App::NavService->Navigate(page_));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/viewmodels/PageTypes.h"
 #include "app/viewmodels/SettingItem.h"
 #include "app/viewmodels/SettingsName.h"
+#include "framework/async/StartAndForget.h"
 #include "framework/controls/ItemClickEventArgs.h"
 #include "framework/navigation/INavigationService.h"
 #include "framework/navigation/PageType.h"
@@ -48,7 +49,7 @@ void SettingsItemClickedCommand::Execute(const Platform::Object& parameter)
     }
     const std::optional<PageType> page = PageOf(item->SettingsName);
     if (page && App::NavService != nullptr) {
-        static_cast<void>(App::NavService->Navigate(*page));
+        Framework::StartAndForget(App::NavService->Navigate(*page));
     }
 }
 

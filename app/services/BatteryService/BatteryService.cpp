@@ -5,6 +5,7 @@
 #include "app/services/SettingsServices/SettingOrDefault.h"
 #include "app/services/SettingsServices/SettingsService.h"
 #include "app/utility/Numbers.h"
+#include "framework/async/StartAndForget.h"
 #include "framework/controls/MessageDialog.h"
 #include "framework/controls/UICommand.h"
 #include "framework/navigation/INavigationService.h"
@@ -322,8 +323,9 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
                     }
                 }
             }
-            pool_->Post([database = batteryDatabase, imported = std::move(imported), text = std::move(text)] {
-                static_cast<void>(StoreImported(database, imported, text));
+            Framework::StartAndForget(*pool_, [database = batteryDatabase, imported = std::move(imported),
+                                               text = std::move(text)] {
+                Framework::StartAndForget(StoreImported(database, imported, text));
             });
         }
     } catch (...) {
@@ -402,7 +404,7 @@ void BatteryService::HardwareButtons_BackPressed(const Platform::Object&, Platfo
         // Before the dialog's wait: the platform reads it when this handler returns.
         e.Handled = true;
         App::CanAppExit = true;
-        static_cast<void>(AskForReview(_settings));
+        Framework::StartAndForget(AskForReview(_settings));
     } catch (...) {
         Platform::DebugLog::Swallowed("ui");
     }

@@ -3,6 +3,7 @@
 #include "app/services/SettingsServices/MemberNameConverter.h"
 #include "app/services/SettingsServices/ShellMenuRegistry.h"
 #include "app/services/SettingsServices/TextConverter.h"
+#include "framework/async/StartAndForget.h"
 #include "framework/controls/IHamburgerMenu.h"
 #include "framework/controls/IWindowWrapper.h"
 #include "framework/navigation/INavigationService.h"
@@ -113,7 +114,7 @@ void ApplyShellBackButton(bool show)
     Bootstrapper& bootstrapper = CurrentBootstrapper();
     bootstrapper.SetShowShellBackButton(show);
     bootstrapper.UpdateShellBackButton();
-    static_cast<void>(NavigationServiceOf(bootstrapper).Refresh());
+    Framework::StartAndForget(NavigationServiceOf(bootstrapper).Refresh());
 }
 
 Framework::Controls::IFrameworkElement& WindowRootContent()
