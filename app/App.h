@@ -26,7 +26,8 @@ namespace Zandrell {
 class App final : public Framework::Startup::Bootstrapper {
 public:
     // Plain fields without a lock: written on the user-interface thread during start-up before
-    // any reader runs (CanAppExit: read and written there only).
+    // any reader runs (CanAppExit: read and written there only). Everything but start-up reads
+    // them through AppState.
     static inline Models::CurrentDeviceFamily CurrDeviceFamily = Models::CurrentDeviceFamily::Mobile;
     static inline Framework::Navigation::INavigationService* NavService = nullptr;
     static inline ViewModels::ViewModelLocator* Locator = nullptr;

@@ -1,17 +1,15 @@
 #include "app/viewmodels/GraphPageViewModel.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "app/models/Battery/BatteryItem.h"
 #include "app/services/BatteryService/BatteryService.h"
 #include "app/viewmodels/PeriodButtonBrushes.h"
-#include "app/viewmodels/ViewModelLocator.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
 #include "platform/foundation/DebugLog.h"
 #include "shared/StringsConstant.h"
 
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 #include <unordered_set>
 
 namespace Zandrell::ViewModels::AppPage {
@@ -75,7 +73,7 @@ GraphPageViewModel::GraphPageViewModel() : _TimeDayPeriodClickCommand(*this), _S
 {
     _CurrTimeCollection = TimeDaysCollection::Since72Hours;
     ResetMenuStyle();
-    const bool desktop = App::CurrDeviceFamily == Models::CurrentDeviceFamily::Desktop;
+    const bool desktop = AppState::CurrDeviceFamily() == Models::CurrentDeviceFamily::Desktop;
     _IsMobileAdControlVisible = !desktop;
     _IsDesktopAdControlVisible = desktop;
 }
@@ -83,7 +81,7 @@ GraphPageViewModel::GraphPageViewModel() : _TimeDayPeriodClickCommand(*this), _S
 GraphPageViewModel::GraphPageViewModel(Services::BatteryService::BatteryService& batteryService)
     : GraphPageViewModel()
 {
-    batteryService_ = &batteryService;
+    services_.Use(batteryService);
 }
 
 // ---- Navigation ----
@@ -108,7 +106,7 @@ Framework::Task<void> GraphPageViewModel::OnNavigatingFromAsync(Framework::Navig
 
 void GraphPageViewModel::StartCalculating(TimeDaysCollection period)
 {
-    const BatteryItemList all = BatteryService().OverAllBatteryItemsDescByDate();
+    const BatteryItemList all = services_.BatteryService().OverAllBatteryItemsDescByDate();
     ResetMenuStyle();
     int button = 3;
     std::int32_t range = 3 * SlotsPerDay;
@@ -172,7 +170,7 @@ void GraphPageViewModel::SetButton(int button, const char* background, const cha
 void GraphPageViewModel::InitializeDateComboBox()
 {
     try {
-        const BatteryItemList all = BatteryService().OverAllBatteryItemsDescByDate();
+        const BatteryItemList all = services_.BatteryService().OverAllBatteryItemsDescByDate();
         if (all.empty()) {
             return;
         }
@@ -197,7 +195,7 @@ void GraphPageViewModel::InitializeDateComboBox()
 void GraphPageViewModel::GetSingleBatteryDataFromDatabase(std::int32_t date)
 {
     try {
-        const BatteryItemList all = BatteryService().OverAllBatteryItemsDescByDate();
+        const BatteryItemList all = services_.BatteryService().OverAllBatteryItemsDescByDate();
         if (all.empty()) {
             return;
         }
@@ -206,17 +204,6 @@ void GraphPageViewModel::GetSingleBatteryDataFromDatabase(std::int32_t date)
         Platform::DebugLog::Swallowed("ui");
         // The day graph keeps what it showed.
     }
-}
-
-Services::BatteryService::BatteryService& GraphPageViewModel::BatteryService() const
-{
-    if (batteryService_ != nullptr) {
-        return *batteryService_;
-    }
-    if (App::Locator == nullptr) {
-        throw std::logic_error("the graph page needs the locator's battery service");
-    }
-    return App::Locator->BatteryService();
 }
 
 // ---- Bindings ----

@@ -5,6 +5,7 @@
 #include "app/models/Battery/BatteryItemList.h"
 #include "app/models/TimeDaysCollection.h"
 #include "app/mvvm/ViewModelBase.h"
+#include "app/viewmodels/PageServices.h"
 #include "framework/async/Task.h"
 #include "framework/mvvm/PropertyTable.h"
 #include "framework/navigation/NavigatingEventArgs.h"
@@ -138,8 +139,6 @@ private:
     void SetButton(int button, const char* background, const char* foreground);
     void SetLabel(int label, LabelPtr value);
 
-    Services::BatteryService::BatteryService& BatteryService() const;
-
     template <class T>
     void Set(T& field, T value, const std::string& name)
     {
@@ -153,8 +152,8 @@ private:
     Commands::PageViews::GraphPage::TimeDayPeriodClickCommand _TimeDayPeriodClickCommand;
     Commands::PageViews::GraphPage::StringDateChangeCommand _StringDateChangeCommand;
 
-    // Null: looked up when used.
-    Services::BatteryService::BatteryService* batteryService_ = nullptr;
+    // Only the battery service is ever given.
+    PageServices services_;
 
     bool _IsMobileAdControlVisible = false;
     bool _IsDesktopAdControlVisible = false;

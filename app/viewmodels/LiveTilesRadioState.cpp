@@ -1,6 +1,6 @@
 #include "app/viewmodels/LiveTilesRadioState.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "app/viewmodels/LiveTilesPartViewModel.h"
 #include "app/viewmodels/MainPageViewModel.h"
 #include "app/viewmodels/RadioTag.h"
@@ -19,10 +19,11 @@ using Shared::Models::LiveTileConfig;
 LiveTilesRadioState::TileJobStarter LiveTilesRadioState::LocatorTileJob()
 {
     return [] {
-        if (App::Locator == nullptr) {
+        ViewModelLocator* locator = AppState::Locator();
+        if (locator == nullptr) {
             throw std::logic_error("There is no view-model locator to start the tile job");
         }
-        App::Locator->MainPageViewModel().UpdateLiveTile();
+        locator->MainPageViewModel().UpdateLiveTile();
     };
 }
 

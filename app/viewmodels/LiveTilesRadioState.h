@@ -18,9 +18,9 @@ enum class LiveTileRadio { RadioBasic, RadioBasicColor, RadioSmily, RadioSmilyCo
 // What the page (a Qt class) must do:
 // - Hold one LiveTilesRadioState per page instance, made by its constructor (only construction
 //   clears the flag, so a page kept in the navigation cache absorbs only its first check), with
-//   the locator's view model, looked up at each use:
-//     LiveTilesRadioState radios_{[]() -> ViewModels::LiveTilesPartViewModel& {
-//         return *App::Locator->SettingsPageViewModel().LiveTilesPartViewModel(); }};
+//   the part view model of the SettingsPageViewModel the page was handed (the locator's):
+//     radios_([&viewModel]() -> ViewModels::LiveTilesPartViewModel& {
+//         return *viewModel.LiveTilesPartViewModel(); })
 //   and the default tile job (the locator's MainPageViewModel::UpdateLiveTile).
 // - Give its radio buttons the Tags RadioBasicTag (1), RadioBasicColorTag (2), RadioSmilyTag (3)
 //   and RadioSmilyColorTag (4).
@@ -41,9 +41,9 @@ public:
     // Starts one tile job and returns at once.
     using TileJobStarter = std::function<void()>;
 
-    // App::Locator->MainPageViewModel().UpdateLiveTile(): the main page's tile job on the pool,
-    // which stores the style under "CurrentLiveTile" and rewrites the tile and the badge. Fails
-    // while App::Locator is not set.
+    // AppState::Locator()->MainPageViewModel().UpdateLiveTile(): the main page's tile job on the
+    // pool, which stores the style under "CurrentLiveTile" and rewrites the tile and the badge.
+    // Fails while start-up has not kept the locator.
     static TileJobStarter LocatorTileJob();
 
     // CanRadioEventFire starts false.

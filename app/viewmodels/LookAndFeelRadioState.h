@@ -17,10 +17,10 @@ enum class ThemeRadio { None, RadioDark, RadioLight };
 // thread only.
 //
 // What the page (a Qt class) must do:
-// - Hold one LookAndFeelRadioState per page instance, made by its constructor with the locator's
-//   view model, looked up at each use (the locator makes the SettingsPageViewModel if needed):
-//     LookAndFeelRadioState radios_{[]() -> ViewModels::LookAndFeelPartViewModel& {
-//         return *App::Locator->SettingsPageViewModel().LookAndFeelPartViewModel(); }};
+// - Hold one LookAndFeelRadioState per page instance, made by its constructor with the part view
+//   model of the SettingsPageViewModel the page was handed (the locator's):
+//     radios_([&viewModel]() -> ViewModels::LookAndFeelPartViewModel& {
+//         return *viewModel.LookAndFeelPartViewModel(); })
 // - Give its radio buttons the Tags RadioDarkTag (1) and RadioLightTag (2).
 // - In its OnNavigatedTo override (every arrival), call OnNavigatedTo() and check the radio
 //   button it names; check neither for ThemeRadio::None (the stored theme Black).

@@ -1,13 +1,12 @@
 #include "app/viewmodels/MainPageViewModel.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "app/messages/ChargingDischargingAnimationMessage.h"
 #include "app/models/Battery/BatteryItem.h"
 #include "app/services/BatteryService/BatteryService.h"
 #include "app/services/GlobalService.h"
 #include "app/services/SettingsServices/SettingsService.h"
 #include "app/viewmodels/BatteryLevelBrush.h"
-#include "app/viewmodels/ViewModelLocator.h"
 #include "framework/async/StartAndForget.h"
 #include "framework/controls/IWindowWrapper.h"
 #include "framework/mvvm/Messenger.h"
@@ -94,7 +93,7 @@ void StoreAgain(SettingsService& settings, T (SettingsService::*read)() const, v
 
 MainPageViewModel::MainPageViewModel() : _settings(SettingsService::Instance())
 {
-    const bool desktop = App::CurrDeviceFamily == Models::CurrentDeviceFamily::Desktop;
+    const bool desktop = AppState::CurrDeviceFamily() == Models::CurrentDeviceFamily::Desktop;
     _IsSettingCardOpen = desktop;
     _IsMobileAdControlVisible = !desktop;
     _IsDesktopAdControlVisible = desktop;

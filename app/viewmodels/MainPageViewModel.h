@@ -58,8 +58,8 @@ namespace Zandrell::ViewModels {
 // an empty key (boxed as nothing) is no brush yet.
 class MainPageViewModel : public Mvvm::SharedValuesViewModelBase {
 public:
-    // The locator's: the battery service of App::Locator, the process's aggregate battery and
-    // power manager, the window's dispatcher, the process's pool, each looked up when used.
+    // The locator's: the battery service of AppState::Locator(), the process's aggregate battery
+    // and power manager, the window's dispatcher, the process's pool, each looked up when used.
     MainPageViewModel();
     // The same with its own parts; the view model publishes through `dispatcher`, runs its cycles
     // and jobs on `pool`, and needs all of them for as long as a cycle or a job runs.

@@ -1,6 +1,6 @@
 #include "app/viewmodels/PageServices.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/async/StartAndForget.h"
 #include "framework/controls/IWindowWrapper.h"
@@ -20,6 +20,11 @@ void PageServices::Use(Services::BatteryService::BatteryService& batteryService,
     powerManager_ = std::move(powerManager);
     dispatcher_ = &dispatcher;
     pool_ = &pool;
+}
+
+void PageServices::Use(Services::BatteryService::BatteryService& batteryService)
+{
+    batteryService_ = &batteryService;
 }
 
 void PageServices::Publish(const std::function<void()>& action) const
@@ -50,10 +55,11 @@ Services::BatteryService::BatteryService& PageServices::BatteryService() const
     if (batteryService_ != nullptr) {
         return *batteryService_;
     }
-    if (App::Locator == nullptr) {
+    ViewModelLocator* locator = AppState::Locator();
+    if (locator == nullptr) {
         throw std::logic_error("the page needs the locator's battery service");
     }
-    return App::Locator->BatteryService();
+    return locator->BatteryService();
 }
 
 std::shared_ptr<Platform::Power::Battery> PageServices::AggregateBattery() const

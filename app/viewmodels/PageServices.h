@@ -23,6 +23,8 @@ public:
     void Use(Services::BatteryService::BatteryService& batteryService, std::shared_ptr<Platform::Power::Battery> battery,
              std::shared_ptr<Platform::Power::PowerManager> powerManager, Framework::IDispatcher& dispatcher,
              Framework::ThreadPool& pool);
+    // Only the battery service; the rest is looked up as when nothing is given.
+    void Use(Services::BatteryService::BatteryService& batteryService);
 
     // Runs the action on the user-interface thread and returns when it has run (at once when
     // already there, or when no window exists yet: then nothing is bound to it).

@@ -1,11 +1,10 @@
 #include "app/viewmodels/PeriodButtonBrushes.h"
 #include "app/viewmodels/StatisticsPageViewModel.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "app/models/Battery/BatteryItem.h"
 #include "app/services/BatteryService/BatteryService.h"
 #include "app/services/GlobalService.h"
-#include "app/viewmodels/ViewModelLocator.h"
 #include "framework/controls/IWindowWrapper.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
 #include "framework/threading/DispatcherWrapper.h"
@@ -64,7 +63,7 @@ StatisticsPageViewModel::StatisticsPageViewModel()
     : _TimePeriodClickCommand(*this), _BatteryItemsDescByDate(std::make_shared<const BatteryItemList>())
 {
     ResetMenuStyle();
-    const bool desktop = App::CurrDeviceFamily == Models::CurrentDeviceFamily::Desktop;
+    const bool desktop = AppState::CurrDeviceFamily() == Models::CurrentDeviceFamily::Desktop;
     _IsMobileAdControlVisible = !desktop;
     _IsDesktopAdControlVisible = desktop;
 }

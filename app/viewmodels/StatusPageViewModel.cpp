@@ -1,10 +1,9 @@
 #include "app/viewmodels/StatusPageViewModel.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "app/services/BatteryService/BatteryService.h"
 #include "app/services/GlobalService.h"
 #include "app/viewmodels/BatteryLevelBrush.h"
-#include "app/viewmodels/ViewModelLocator.h"
 #include "framework/controls/IWindowWrapper.h"
 #include "framework/mvvm/PropertyTableBuilder.h"
 #include "framework/threading/DispatcherWrapper.h"
@@ -37,7 +36,7 @@ Platform::Object TextOrNothing(const std::string& text)
 
 StatusPageViewModel::StatusPageViewModel()
 {
-    const bool desktop = App::CurrDeviceFamily == Models::CurrentDeviceFamily::Desktop;
+    const bool desktop = AppState::CurrDeviceFamily() == Models::CurrentDeviceFamily::Desktop;
     _IsMobileAdControlVisible = !desktop;
     _IsDesktopAdControlVisible = desktop;
 }

@@ -12,8 +12,10 @@
 #include "app/services/SettingsServices/SettingsService.h"
 #include "app/services/SettingsServices/Theme.h"
 #include "app/viewmodels/PageTypes.h"
+#include "app/viewmodels/SettingsPageViewModel.h"
 #include "framework/async/Task.h"
 #include "framework/navigation/INavigationService.h"
+#include "framework/navigation/NavigationMode.h"
 #include "framework/qt/QtWindow.h"
 #include "platform/appmodel/Package.h"
 #include "platform/foundation/DateTime.h"
@@ -326,6 +328,53 @@ TEST(SettingsWindowTest, LiveTileArrivalChecksTheStoredStyleAndAClickStoresAnoth
                 Shared::StringsConstant::CurrentLiveTile);
             return raw.GetKind() == Object::Kind::String && raw.As<std::string>() == "basicWithColor";
         })) << "the click starts the tile job";
+    });
+    EXPECT_TRUE(ran) << "the run ended within its guard time";
+}
+
+// A view model other than the locator's: a page that reached past the one it was handed would
+// leave this one silent.
+TEST(SettingsWindowTest, TheThemeAndTileStylePagesWorkOnTheViewModelTheyAreHanded)
+{
+    using Shared::Models::LiveTileConfig;
+    using Zandrell::Views::SettingsPageView::LiveTiles;
+    using Zandrell::Views::SettingsPageView::LookAndFeel;
+    AppWindowScene scene(Morning());
+    bool ran = scene.Run([](AppWindowScene& s) {
+        ASSERT_TRUE(StartSettled(s));
+        Zandrell::ViewModels::SettingsPageViewModel handed;
+        ASSERT_NE(&handed, &s.Locator().SettingsPageViewModel());
+        std::vector<std::string> raised;
+        const auto record = [&raised](const std::string& name) { raised.push_back(name); };
+        handed.LookAndFeelPartViewModel()->PropertyChanged().Add(record);
+        handed.LiveTilesPartViewModel()->PropertyChanged().Add(record);
+
+        SettingsService::Instance().SetAppTheme(Theme::Dark);
+        {
+            LookAndFeel page(handed);
+            page.OnNavigatedTo(Object(), Framework::Navigation::NavigationMode::New);
+            ASSERT_TRUE(Checked(Named(page, "RadioDark")));
+            Named(page, "RadioLight")->setProperty("checked", true);
+        }
+        EXPECT_EQ(SettingsService::Instance().AppTheme(), Theme::Light);
+        EXPECT_EQ(raised, std::vector<std::string>{"CurrentTheme"});
+
+        raised.clear();
+        SettingsService::Instance().SetAppLiveTile(LiveTileConfig::smily);
+        {
+            LiveTiles page(handed);
+            page.OnNavigatedTo(Object(), Framework::Navigation::NavigationMode::New);
+            ASSERT_TRUE(Checked(Named(page, "RadioSmily")));
+            Named(page, "RadioBasicColor")->setProperty("checked", true);
+        }
+        EXPECT_EQ(SettingsService::Instance().AppLiveTile(), LiveTileConfig::basicWithColor);
+        EXPECT_EQ(raised, std::vector<std::string>{"CurrentLiveTile"});
+        // The style's tile job runs on the pool; let it end before the window goes.
+        EXPECT_TRUE(AppWindowScene::SpinUntil([] {
+            const Object raw = Shared::ApplicationSettingsHelper::ReadSettingsValue(
+                Shared::StringsConstant::CurrentLiveTile);
+            return raw.GetKind() == Object::Kind::String && raw.As<std::string>() == "basicWithColor";
+        }));
     });
     EXPECT_TRUE(ran) << "the run ended within its guard time";
 }

@@ -1,13 +1,9 @@
 #include "app/Views/SettingsPageView/LiveTiles.h"
 
-#include "app/App.h"
 #include "app/Views/SignalRelay.h"
 #include "app/viewmodels/SettingsPageViewModel.h"
-#include "app/viewmodels/ViewModelLocator.h"
 #include "framework/qt/QtValueConverter.h"
 #include "platform/foundation/DebugLog.h"
-
-#include <stdexcept>
 
 namespace Zandrell::Views::SettingsPageView {
 
@@ -28,20 +24,9 @@ const Framework::Qt::QtNameTable<LiveTiles>& LiveTiles::Names()
     return names;
 }
 
-namespace {
-
-ViewModels::LiveTilesPartViewModel& CurrentViewModel()
-{
-    if (App::Locator == nullptr) {
-        throw std::logic_error("There is no view-model locator for the live-tile page");
-    }
-    return *App::Locator->SettingsPageViewModel().LiveTilesPartViewModel();
-}
-
-} // namespace
-
 LiveTiles::LiveTiles(ViewModels::SettingsPageViewModel& viewModel)
-    : QtNamedPage("ms-appx:///Views/SettingsPageView/LiveTiles.xaml", &viewModel), radios_(CurrentViewModel)
+    : QtNamedPage("ms-appx:///Views/SettingsPageView/LiveTiles.xaml", &viewModel),
+      radios_([&viewModel]() -> ViewModels::LiveTilesPartViewModel& { return *viewModel.LiveTilesPartViewModel(); })
 {
     ConnectNames();
     for (QQuickItem* radio : {RadioSmilyColor, RadioSmily, RadioBasicColor, RadioBasic}) {

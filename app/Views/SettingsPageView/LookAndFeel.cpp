@@ -1,13 +1,9 @@
 #include "app/Views/SettingsPageView/LookAndFeel.h"
 
-#include "app/App.h"
 #include "app/Views/SignalRelay.h"
 #include "app/viewmodels/SettingsPageViewModel.h"
-#include "app/viewmodels/ViewModelLocator.h"
 #include "framework/qt/QtValueConverter.h"
 #include "platform/foundation/DebugLog.h"
-
-#include <stdexcept>
 
 namespace Zandrell::Views::SettingsPageView {
 
@@ -23,20 +19,9 @@ const Framework::Qt::QtNameTable<LookAndFeel>& LookAndFeel::Names()
     return names;
 }
 
-namespace {
-
-ViewModels::LookAndFeelPartViewModel& CurrentViewModel()
-{
-    if (App::Locator == nullptr) {
-        throw std::logic_error("There is no view-model locator for the theme page");
-    }
-    return *App::Locator->SettingsPageViewModel().LookAndFeelPartViewModel();
-}
-
-} // namespace
-
 LookAndFeel::LookAndFeel(ViewModels::SettingsPageViewModel& viewModel)
-    : QtNamedPage("ms-appx:///Views/SettingsPageView/LookAndFeel.xaml", &viewModel), radios_(CurrentViewModel)
+    : QtNamedPage("ms-appx:///Views/SettingsPageView/LookAndFeel.xaml", &viewModel),
+      radios_([&viewModel]() -> ViewModels::LookAndFeelPartViewModel& { return *viewModel.LookAndFeelPartViewModel(); })
 {
     ConnectNames();
     for (QQuickItem* radio : {RadioDark, RadioLight}) {

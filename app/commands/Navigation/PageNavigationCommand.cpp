@@ -1,6 +1,6 @@
 #include "app/commands/Navigation/PageNavigationCommand.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "framework/async/StartAndForget.h"
 #include "framework/navigation/INavigationService.h"
 
@@ -8,8 +8,8 @@ namespace Zandrell::Commands::Navigation {
 
 void PageNavigationCommand::Execute(const Platform::Object& /*parameter*/)
 {
-    if (App::NavService != nullptr) {
-        Framework::StartAndForget(App::NavService->Navigate(page_));
+    if (Framework::Navigation::INavigationService* navigation = AppState::NavService()) {
+        Framework::StartAndForget(navigation->Navigate(page_));
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace Zandrell::Commands::Navigation {
 
-// A command whose whole action is opening one page through App::NavService.
+// A command whose whole action is opening one page through AppState::NavService().
 class PageNavigationCommand : public Utility::AlwaysExecutableCommand {
 public:
     // Whatever the parameter; waits for nothing and drops the navigation's answer. Without a

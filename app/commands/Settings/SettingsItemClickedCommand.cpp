@@ -1,6 +1,6 @@
 #include "app/commands/Settings/SettingsItemClickedCommand.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "app/viewmodels/PageTypes.h"
 #include "app/viewmodels/SettingItem.h"
 #include "app/viewmodels/SettingsName.h"
@@ -48,8 +48,9 @@ void SettingsItemClickedCommand::Execute(const Platform::Object& parameter)
         return;
     }
     const std::optional<PageType> page = PageOf(item->SettingsName);
-    if (page && App::NavService != nullptr) {
-        Framework::StartAndForget(App::NavService->Navigate(*page));
+    Framework::Navigation::INavigationService* navigation = AppState::NavService();
+    if (page && navigation != nullptr) {
+        Framework::StartAndForget(navigation->Navigate(*page));
     }
 }
 

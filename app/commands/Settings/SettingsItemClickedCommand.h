@@ -6,7 +6,7 @@
 namespace Zandrell::Commands::Settings {
 
 // The settings page's category list: opens the sub-page of the clicked category through
-// App::NavService, with no navigation parameter: LookAndFeel, Notifications, LiveTiles or
+// AppState::NavService(), with no navigation parameter: LookAndFeel, Notifications, LiveTiles or
 // LockScreen (PageTypes).
 class SettingsItemClickedCommand final : public Utility::AlwaysExecutableCommand {
 public:

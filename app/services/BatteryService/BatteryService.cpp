@@ -1,6 +1,6 @@
 #include "app/services/BatteryService/BatteryService.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "app/helpers/BackgroundHelper.h"
 #include "app/services/SettingsServices/SettingOrDefault.h"
 #include "app/services/SettingsServices/SettingsService.h"
@@ -394,16 +394,17 @@ void BatteryService::HardwareButtons_BackPressed(const Platform::Object&, Platfo
 {
     try {
         // Where the navigation can go back, the press is its own back handling.
-        if (App::NavService == nullptr || App::NavService->CanGoBack()) {
+        const Framework::Navigation::INavigationService* navigation = AppState::NavService();
+        if (navigation == nullptr || navigation->CanGoBack()) {
             return;
         }
         const std::int32_t count = _settings.AppRunCount();
-        if (_settings.IsRateAndReviewComplete() || count % ReviewEveryStarts != 0 || App::CanAppExit) {
+        if (_settings.IsRateAndReviewComplete() || count % ReviewEveryStarts != 0 || AppState::CanAppExit()) {
             return;
         }
         // Before the dialog's wait: the platform reads it when this handler returns.
         e.Handled = true;
-        App::CanAppExit = true;
+        AppState::SetCanAppExit(true);
         Framework::StartAndForget(AskForReview(_settings));
     } catch (...) {
         Platform::DebugLog::Swallowed("ui");

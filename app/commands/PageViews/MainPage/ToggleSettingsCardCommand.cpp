@@ -1,6 +1,6 @@
 #include "app/commands/PageViews/MainPage/ToggleSettingsCardCommand.h"
 
-#include "app/App.h"
+#include "app/AppState.h"
 #include "app/viewmodels/MainPageViewModel.h"
 #include "app/viewmodels/ViewModelLocator.h"
 
@@ -8,10 +8,11 @@ namespace Zandrell::Commands::PageViews::MainPage {
 
 void ToggleSettingsCardCommand::Execute(const Platform::Object& /*parameter*/)
 {
-    if (App::Locator == nullptr) {
+    ViewModels::ViewModelLocator* locator = AppState::Locator();
+    if (locator == nullptr) {
         return;
     }
-    ViewModels::MainPageViewModel& viewModel = App::Locator->MainPageViewModel();
+    ViewModels::MainPageViewModel& viewModel = locator->MainPageViewModel();
     viewModel.SetIsSettingCardOpen(!viewModel.IsSettingCardOpen());
 }
 
