@@ -91,7 +91,7 @@ void App::DecideCurrDeviceFamily(const std::function<std::string()>& readDeviceF
         }
     } catch (...) {
         Platform::DebugLog::Swallowed("ui");
-        // The rule: a device family that cannot be read is a phone's, silently.
+        // A device family that cannot be read counts as a phone's, silently.
     }
 }
 

@@ -516,7 +516,7 @@ TEST(SettingsWindowTest, AThresholdSetOnThePageReachesTheNextBackgroundRun)
         ASSERT_EQ(percent->property("value").toInt(), 40);
         EXPECT_EQ(SettingsService::Instance().SS_BattGrtPercent(), 40);
 
-        // The window's own cycles record the percentage the rule compares with; a run that
+        // The window's own cycles record the percentage the high-charge alert compares with; a run that
         // follows an empty record compares with 0, as after the first start.
         ASSERT_TRUE(AppWindowScene::SpinUntil([] { return AppWindowScene::StoredRows() >= 1; }));
         Shared::ApplicationSettingsHelper::SaveSettingsValue(Shared::StringsConstant::BatteryCurrentPercentage, Object(0.0));

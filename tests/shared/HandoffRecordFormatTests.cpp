@@ -29,7 +29,7 @@ BatteryReportItem Reading(BatteryStatus status, int design, int full, int remain
     return BatteryReportItem(BatteryReport(status, {design, full, remaining, rate}));
 }
 
-// The reading of the worked example: charging, 87.45 percent.
+// A charging reading at 87.45 percent, on a December morning.
 const BatteryReportItem Example = Reading(BatteryStatus::Charging, 45120, 40860, 35731, 12500);
 const DateTime ExampleTime(2026, 12, 19, 8, 15, 18);
 const char* const ExampleEn = "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?";
@@ -48,8 +48,8 @@ TEST(HandoffRecordFormatTest, ComposesOneWholeRecord)
         std::string expected;
     };
     const Case cases[] = {
-        {"worked example, en-US", "en-US", Example, ExampleTime, ExampleEn},
-        {"worked example, de-DE", "de-DE", Example, ExampleTime, ExampleDe},
+        {"charging at 87.45 percent, en-US", "en-US", Example, ExampleTime, ExampleEn},
+        {"charging at 87.45 percent, de-DE", "de-DE", Example, ExampleTime, ExampleDe},
         {"a full battery is written 100", "en-US", Reading(BatteryStatus::Idle, 50000, 40000, 40000, 0),
          DateTime(2027, 1, 2, 0, 0, 0), "1/2/2027 12:00:00 AM*20270102*0*0*100*Idle*50000*40000*40000*0?"},
         {"half a percent, en-US", "en-US", Reading(BatteryStatus::Discharging, 50000, 40000, 200, 900),
