@@ -8,13 +8,13 @@
 
 #include "app/database/Battery/BatteryDatabase.h"
 #include "app/models/Battery/BatteryItem.h"
+#include "bench/SampleRows.h"
 #include "platform/foundation/DateTime.h"
 #include "platform/globalization/CultureInfo.h"
 #include "shared/StringsConstant.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -84,30 +84,7 @@ void Fill(const std::string& file, std::size_t rows)
         stamps.push_back(stamp);
         stamp = stamp.AddTicks(-step(random));
     }
-    SQLite::Database connection(file, SQLite::OPEN_READWRITE);
-    SQLite::Transaction transaction(connection);
-    SQLite::Statement insert(connection,
-                             "INSERT INTO BatteryItem (DateTimeStamp, Date, Time, TimeRangeGroup, BatteryStatus,"
-                             " DesignCapacityInMilliwattHours, FullChargeCapacityInMilliwattHours,"
-                             " RemainingCapacityInMilliwattHours, ChargeRateInMilliwatts, Percentage)"
-                             " VALUES (?, ?, ?, ?, ?, 57000, 51300, ?, ?, ?)");
-    const auto& invariant = Platform::Globalization::CultureInfo::InvariantCulture();
-    for (std::size_t i = rows; i-- > 0;) {
-        const DateTime& at = stamps[i];
-        const std::int32_t time = StringsConstant::GetTimeInInt(at);
-        const double percentage = static_cast<double>(i % 100);
-        insert.bind(1, at.ToUniversalTime().ToString(StampFormat, invariant));
-        insert.bind(2, StringsConstant::GetDateInInt(at));
-        insert.bind(3, time);
-        insert.bind(4, time / 10);
-        insert.bind(5, i / 100 % 2 == 0 ? "Discharging" : "Charging");
-        insert.bind(6, static_cast<std::int32_t>(513 * percentage));
-        insert.bind(7, 7'250);
-        insert.bind(8, percentage);
-        insert.exec();
-        insert.reset();
-    }
-    transaction.commit();
+    Bench::FillSampleRows(file, stamps);
 }
 
 // One filled table per size, kept for the whole run.

@@ -8,19 +8,22 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Bench {
 
-// Stores `rows` samples one a minute back from now, oldest first, in the stored form and in
-// one transaction, into the samples table of the current package root (which must exist):
-// alternating runs of 100 charging and discharging samples.
-inline void FillSampleRows(std::int64_t rows)
+// Stores a sample at each of `stamps` (newest first) into the samples table of `file`, which
+// must exist: written oldest first, in the stored form and in one transaction, alternating runs
+// of 100 discharging and charging samples counted from the newest.
+inline void FillSampleRows(const std::string& file, const std::vector<Platform::DateTime>& stamps)
 {
     using Platform::DateTime;
     using Shared::StringsConstant;
-    SQLite::Database connection(StringsConstant::BattryDatabase(), SQLite::OPEN_READWRITE);
+    SQLite::Database connection(file, SQLite::OPEN_READWRITE);
     SQLite::Transaction transaction(connection);
     SQLite::Statement insert(connection,
                              "INSERT INTO BatteryItem (DateTimeStamp, Date, Time, TimeRangeGroup, BatteryStatus,"
@@ -28,9 +31,8 @@ inline void FillSampleRows(std::int64_t rows)
                              " RemainingCapacityInMilliwattHours, ChargeRateInMilliwatts, Percentage)"
                              " VALUES (?, ?, ?, ?, ?, 57000, 51300, ?, ?, ?)");
     const auto& invariant = Platform::Globalization::CultureInfo::InvariantCulture();
-    const DateTime now = DateTime::Now();
-    for (std::int64_t i = rows; i-- > 0;) {
-        const DateTime at = now.AddMinutes(-static_cast<double>(i) - 1);
+    for (std::size_t i = stamps.size(); i-- > 0;) {
+        const DateTime& at = stamps[i];
         const std::int32_t time = StringsConstant::GetTimeInInt(at);
         const double percentage = static_cast<double>(i % 100);
         const bool discharging = i / 100 % 2 == 0;
@@ -46,6 +48,19 @@ inline void FillSampleRows(std::int64_t rows)
         insert.reset();
     }
     transaction.commit();
+}
+
+// Stores `rows` samples one a minute back from now into the samples table of the current
+// package root.
+inline void FillSampleRows(std::int64_t rows)
+{
+    const Platform::DateTime now = Platform::DateTime::Now();
+    std::vector<Platform::DateTime> stamps;
+    stamps.reserve(static_cast<std::size_t>(std::max<std::int64_t>(rows, 0)));
+    for (std::int64_t i = 0; i < rows; ++i) {
+        stamps.push_back(now.AddMinutes(-static_cast<double>(i) - 1));
+    }
+    FillSampleRows(Shared::StringsConstant::BattryDatabase(), stamps);
 }
 
 } // namespace Bench
