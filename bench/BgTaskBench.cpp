@@ -5,8 +5,8 @@
 
 #include "platform/power/Battery.h"
 #include "platform/power/BatteryReport.h"
-#include "platform/power/FakeBattery.h"
-#include "platform/power/FakePowerManager.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 #include "platform/power/PowerManager.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"

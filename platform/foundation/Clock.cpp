@@ -4,11 +4,6 @@ namespace Platform {
 
 namespace {
 
-DateTime AsUtc(DateTime time)
-{
-    return time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time.WithKind(DateTimeKind::Utc);
-}
-
 // A mutex rather than std::atomic<std::shared_ptr>, whose lock the thread sanitizer cannot see.
 struct OverrideSlot {
     std::mutex mutex;
@@ -39,35 +34,6 @@ struct OverrideSlot {
 DateTime SystemClock::UtcNow() const
 {
     return DateTime::FromSystemTime(std::chrono::system_clock::now());
-}
-
-FakeClock::FakeClock(DateTime utcNow) : now_(AsUtc(utcNow)) {}
-
-DateTime FakeClock::UtcNow() const
-{
-    std::lock_guard lock(mutex_);
-    return now_;
-}
-
-void FakeClock::SetUtc(DateTime utc)
-{
-    const DateTime value = AsUtc(utc);
-    std::lock_guard lock(mutex_);
-    now_ = value;
-}
-
-void FakeClock::SetLocal(DateTime local)
-{
-    const DateTime value =
-        local.Kind() == DateTimeKind::Utc ? local : local.WithKind(DateTimeKind::Local).ToUniversalTime();
-    std::lock_guard lock(mutex_);
-    now_ = value;
-}
-
-void FakeClock::Advance(TimeSpan span)
-{
-    std::lock_guard lock(mutex_);
-    now_ = now_ + span;
 }
 
 const IClock& Clock::Current()

@@ -19,20 +19,6 @@ public:
     DateTime UtcNow() const override;
 };
 
-// A clock that stands still until moved; for tests and for deterministic simulations.
-class FakeClock final : public IClock {
-public:
-    explicit FakeClock(DateTime utcNow = DateTime(2027, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc));
-    DateTime UtcNow() const override;
-    void SetUtc(DateTime utc);
-    void SetLocal(DateTime local); // converted through the time zone rules
-    void Advance(TimeSpan span);
-
-private:
-    mutable std::mutex mutex_;
-    DateTime now_;
-};
-
 class Clock {
 public:
     static const IClock& Current();

@@ -4,6 +4,7 @@
 #include "platform/foundation/DateTime.h"
 #include "shared/StringsConstant.h"
 #include "support/ScopedEnvironment.h"
+#include "testing/platform/FakeClock.h"
 
 #include <gtest/gtest.h>
 

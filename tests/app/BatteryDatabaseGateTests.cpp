@@ -1,7 +1,7 @@
 #include "app/database/Battery/BatteryDatabase.h"
 #include "app/database/DBOperation.h"
 #include "framework/async/ThreadPool.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/TestDispatcher.h"
 #include "tests/app/SamplesDatabaseFixture.h"
 
 #include <SQLiteCpp/Exception.h>

@@ -4,6 +4,7 @@
 #include "platform/foundation/DateTime.h"
 #include "platform/globalization/CultureInfo.h"
 #include "shared/StringsConstant.h"
+#include "testing/platform/FakeClock.h"
 #include "tests/app/SamplesDatabaseFixture.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"

@@ -9,6 +9,7 @@
 #include "platform/foundation/Object.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"
+#include "testing/platform/FakeClock.h"
 #include "tests/app/BatteryServiceScene.h"
 #include "tests/app/SamplesDatabaseFixture.h"
 #include "tests/framework/AsyncTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "app/models/Battery/BatteryItemList.h"
 #include "app/services/BatteryService/BatteryService.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/DateTime.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"

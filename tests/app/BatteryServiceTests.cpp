@@ -12,6 +12,7 @@
 #include "platform/storage/ApplicationData.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"
+#include "testing/platform/FakeClock.h"
 #include "tests/app/BatteryServiceScene.h"
 #include "tests/app/SamplesDatabaseFixture.h"
 #include "tests/framework/AsyncTestSupport.h"

@@ -4,11 +4,11 @@
 #include "framework/async/ThreadPool.h"
 #include "framework/controls/ElementTheme.h"
 #include "framework/controls/IFrameworkElement.h"
-#include "framework/testing/FakeModalDialog.h"
-#include "framework/testing/FakeWindow.h"
+#include "testing/framework/FakeModalDialog.h"
+#include "testing/framework/FakeWindow.h"
 #include "framework/threading/DispatcherPriority.h"
 #include "framework/threading/IDispatcher.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/Object.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "app/services/GlobalService.h"
 
 #include "platform/foundation/Clock.h"
+#include "testing/platform/FakeClock.h"
 #include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "testing/platform/FakeClock.h"
 #include "tests/app/MainPageScene.h"
 
 #include "app/App.h"

@@ -7,8 +7,8 @@
 #include "app/viewmodels/MainPageViewModel.h"
 #include "app/viewmodels/PageTypes.h"
 #include "framework/navigation/PageType.h"
-#include "framework/testing/FakeNavigationService.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/FakeNavigationService.h"
+#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/Object.h"
 
 #include <gtest/gtest.h>

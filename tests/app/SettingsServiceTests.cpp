@@ -1,8 +1,8 @@
 #include "app/services/SettingsServices/SettingsService.h"
 
 #include "framework/settings/SettingsFormatError.h"
-#include "framework/testing/FakeBootstrapper.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/FakeBootstrapper.h"
+#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/TimeSpan.h"
 #include "platform/storage/ApplicationData.h"

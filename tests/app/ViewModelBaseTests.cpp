@@ -7,8 +7,8 @@
 #include "framework/navigation/NavigationService.h"
 #include "framework/navigation/PageType.h"
 #include "framework/navigation/StateDictionary.h"
-#include "framework/testing/FakePageHost.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/FakePageHost.h"
+#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/TimeSpan.h"
 

@@ -7,7 +7,7 @@
 #include "app/viewmodels/SettingsPageViewModel.h"
 #include "app/viewmodels/SettingsPartViewModel.h"
 #include "framework/async/ITimerService.h"
-#include "framework/async/ManualTimerService.h"
+#include "testing/framework/ManualTimerService.h"
 #include "framework/async/Task.h"
 #include "framework/qt/QtModalDialog.h"
 #include "framework/qt/QtWindow.h"

@@ -4,8 +4,8 @@
 #include "platform/foundation/TimeSpan.h"
 #include "platform/power/Battery.h"
 #include "platform/power/BatteryReport.h"
-#include "platform/power/FakeBattery.h"
-#include "platform/power/FakePowerManager.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 #include "platform/power/PowerManager.h"
 #include "support/TempHome.h"
 

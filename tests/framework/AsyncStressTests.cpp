@@ -3,7 +3,7 @@
 #include "framework/async/Task.h"
 #include "framework/async/ThreadPool.h"
 #include "framework/threading/DispatcherWrapper.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/TestDispatcher.h"
 #include "tests/framework/AsyncTestSupport.h"
 #include "tests/framework/TestFailure.h"
 

@@ -4,8 +4,8 @@
 #include "framework/startup/ActivatedEventArgs.h"
 #include "framework/startup/BackButton.h"
 #include "framework/startup/ExistingContent.h"
-#include "framework/testing/FakeBootstrapper.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/FakeBootstrapper.h"
+#include "testing/framework/TestDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/async/Task.h"
 #include "framework/async/ThreadPool.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/TestDispatcher.h"
 #include "tests/framework/AsyncTestSupport.h"
 #include "tests/framework/Signal.h"
 #include "tests/framework/TestFailure.h"

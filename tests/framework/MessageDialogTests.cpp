@@ -2,7 +2,7 @@
 
 #include "framework/controls/IMessageDialogPresenter.h"
 #include "framework/controls/UICommand.h"
-#include "framework/testing/FakeMessageDialogPresenter.h"
+#include "testing/framework/FakeMessageDialogPresenter.h"
 #include "platform/foundation/Object.h"
 #include "tests/framework/AsyncTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "framework/async/AsyncSemaphore.h"
 #include "framework/async/ThreadPool.h"
 #include "framework/threading/IDispatcher.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/TestDispatcher.h"
 #include "tests/framework/AsyncTestSupport.h"
 #include "tests/framework/ThreadPlace.h"
 

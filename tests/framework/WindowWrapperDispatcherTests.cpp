@@ -1,10 +1,10 @@
 #include "framework/controls/IWindowWrapper.h"
 
 #include "framework/async/ThreadPool.h"
-#include "framework/testing/FakeModalDialog.h"
-#include "framework/testing/FakeWindow.h"
+#include "testing/framework/FakeModalDialog.h"
+#include "testing/framework/FakeWindow.h"
 #include "framework/threading/DispatcherPriority.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/TestDispatcher.h"
 #include "tests/framework/AsyncTestSupport.h"
 
 #include <gtest/gtest.h>

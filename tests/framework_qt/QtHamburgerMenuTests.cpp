@@ -8,7 +8,7 @@
 #include "framework/qt/QtItemPlacement.h"
 #include "framework/qt/QtPage.h"
 #include "framework/qt/QtPageRegistry.h"
-#include "framework/testing/FakeNavigationService.h"
+#include "testing/framework/FakeNavigationService.h"
 #include "platform/foundation/TimeSpan.h"
 #include "tests/framework_qt/QtTestSupport.h"
 #include "tests/framework_qt/TestViewModel.h"

@@ -2,7 +2,7 @@
 
 #include "framework/qt/QtElement.h"
 #include "framework/qt/QtItemPlacement.h"
-#include "framework/testing/FakeModalDialog.h"
+#include "testing/framework/FakeModalDialog.h"
 #include "tests/framework_qt/QtTestSupport.h"
 #include "tests/framework_qt/WindowFixture.h"
 

@@ -1,6 +1,7 @@
 #include "platform/foundation/Clock.h"
 
 #include "support/ScopedEnvironment.h"
+#include "testing/platform/FakeClock.h"
 
 #include <gtest/gtest.h>
 

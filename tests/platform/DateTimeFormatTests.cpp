@@ -2,6 +2,7 @@
 #include "platform/foundation/DateTime.h"
 #include "platform/globalization/CultureInfo.h"
 
+#include "testing/platform/FakeClock.h"
 #include "tests/platform/TestCultures.h"
 #include "support/ScopedEnvironment.h"
 

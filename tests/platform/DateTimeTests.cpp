@@ -3,6 +3,7 @@
 #include "platform/globalization/CultureInfo.h"
 
 #include "support/ScopedEnvironment.h"
+#include "testing/platform/FakeClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/power/FakeBattery.h"
-#include "platform/power/FakePowerManager.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PowerSupplyTree.h"
 
-#include "platform/power/FakeBattery.h"
-#include "platform/power/FakePowerManager.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 #include "platform/power/SimulatedBattery.h"
 #include "platform/power/SimulatedPowerManager.h"
 #include "platform/power/SysfsBattery.h"

@@ -4,6 +4,7 @@
 #include "platform/power/SimulatedBattery.h"
 #include "platform/power/SimulatedBatteryModel.h"
 #include "platform/power/SimulatedPowerManager.h"
+#include "testing/platform/FakeClock.h"
 
 #include <gtest/gtest.h>
 

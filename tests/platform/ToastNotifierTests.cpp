@@ -4,6 +4,7 @@
 #include "platform/notifications/ToastNotifier.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempHome.h"
+#include "testing/platform/FakeClock.h"
 #include "tests/platform/NotificationTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "platform/globalization/CultureInfo.h"
 #include "platform/notifications/NotificationFiles.h"
 #include "support/TempHome.h"
+#include "testing/platform/FakeClock.h"
 #include "tests/platform/NotificationTestSupport.h"
 
 #include <gtest/gtest.h>

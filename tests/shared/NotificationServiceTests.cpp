@@ -5,7 +5,7 @@
 #include "platform/foundation/TimeSpan.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/BatteryReport.h"
-#include "platform/power/FakePowerManager.h"
+#include "testing/platform/FakePowerManager.h"
 #include "platform/power/PowerManager.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"

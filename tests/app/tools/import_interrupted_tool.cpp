@@ -6,7 +6,7 @@
 #include "app/database/Battery/BatteryDatabase.h"
 #include "app/services/BatteryService/BatteryService.h"
 #include "app/utility/Numbers.h"
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/TestDispatcher.h"
 #include "shared/StringsConstant.h"
 
 #include <SQLiteCpp/Database.h>

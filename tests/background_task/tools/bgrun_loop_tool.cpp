@@ -3,8 +3,8 @@
 // capacity 500000 + the run's index, so every record can be told apart.
 #include "platform/power/Battery.h"
 #include "platform/power/BatteryReport.h"
-#include "platform/power/FakeBattery.h"
-#include "platform/power/FakePowerManager.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 #include "platform/power/PowerManager.h"
 #include "shared/services/BackgroundTaskService.h"
 

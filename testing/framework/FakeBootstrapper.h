@@ -7,7 +7,7 @@
 #include "framework/startup/Bootstrapper.h"
 #include "framework/startup/ExistingContent.h"
 #include "framework/startup/StartKind.h"
-#include "framework/testing/FakeNavigationService.h"
+#include "testing/framework/FakeNavigationService.h"
 #include "framework/threading/IDispatcher.h"
 
 #include <memory>

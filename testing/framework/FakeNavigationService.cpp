@@ -1,4 +1,4 @@
-#include "framework/testing/FakeNavigationService.h"
+#include "testing/framework/FakeNavigationService.h"
 
 #include <utility>
 

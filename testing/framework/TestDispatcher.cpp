@@ -1,4 +1,4 @@
-#include "framework/threading/TestDispatcher.h"
+#include "testing/framework/TestDispatcher.h"
 
 #include <stdexcept>
 

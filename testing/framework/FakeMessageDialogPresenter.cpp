@@ -1,4 +1,4 @@
-#include "framework/testing/FakeMessageDialogPresenter.h"
+#include "testing/framework/FakeMessageDialogPresenter.h"
 
 namespace Framework::Testing {
 

@@ -1,4 +1,4 @@
-#include "platform/power/FakeBattery.h"
+#include "testing/platform/FakeBattery.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "framework/navigation/IPageHost.h"
 #include "framework/navigation/NavigationCacheMode.h"
 #include "framework/navigation/PageType.h"
-#include "framework/testing/FakePage.h"
+#include "testing/framework/FakePage.h"
 
 #include <cstddef>
 #include <map>

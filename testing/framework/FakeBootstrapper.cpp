@@ -1,4 +1,4 @@
-#include "framework/testing/FakeBootstrapper.h"
+#include "testing/framework/FakeBootstrapper.h"
 
 namespace Framework::Testing {
 

@@ -1,4 +1,4 @@
-#include "platform/power/FakePowerManager.h"
+#include "testing/platform/FakePowerManager.h"
 
 namespace Platform::Power {
 

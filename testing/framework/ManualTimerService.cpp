@@ -1,4 +1,4 @@
-#include "framework/async/ManualTimerService.h"
+#include "testing/framework/ManualTimerService.h"
 
 namespace Framework {
 

@@ -1,4 +1,4 @@
-#include "framework/testing/FakePageHost.h"
+#include "testing/framework/FakePageHost.h"
 
 #include <algorithm>
 #include <stdexcept>
