@@ -479,10 +479,14 @@ TEST_F(BatteryServiceTest, ASecondInitializeChangesNothing)
     EXPECT_EQ(BatteryServiceScene::StoredIds(), (Ids{50}));
 }
 
+// The table a start finds: none, ours, or ours of an earlier layout (without the status and
+// percentage columns and the date index), each with row 50 when there is one.
+enum class TableBefore { None, Current, Earlier };
+
 struct SchemaCase {
     const char* name;
     std::optional<Platform::Object> storedVersion;
-    bool tableBefore;
+    TableBefore tableBefore;
     Ids loaded;
     Ids kept; // rows found in a table set aside beside the new one
 };
@@ -509,13 +513,32 @@ std::vector<Ids> KeptTables()
     return kept;
 }
 
+// How many columns the samples table has, and whether its date index is there.
+using Layout = std::pair<int, bool>;
+
+Layout TableLayout()
+{
+    SQLite::Database file = OpenSamples();
+    const int columns = file.execAndGet("SELECT count(*) FROM pragma_table_info('BatteryItem')").getInt();
+    const bool index =
+        file.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'BatteryItem_Date_Time'")
+            .getInt() == 1;
+    return {columns, index};
+}
+
 class BatteryServiceSchemaTest : public BatteryServiceTest, public ::testing::WithParamInterface<SchemaCase> {};
 
 TEST_P(BatteryServiceSchemaTest, TheTableExistsAfterTheStartAndKeepsRowsOnlyWithoutADrop)
 {
     const SchemaCase& c = GetParam();
-    if (c.tableBefore) {
+    if (c.tableBefore != TableBefore::None) {
         StoreRow(50, DaysBack(1));
+    }
+    if (c.tableBefore == TableBefore::Earlier) {
+        SQLite::Database file = OpenSamples();
+        file.exec("DROP INDEX BatteryItem_Date_Time");
+        file.exec("ALTER TABLE BatteryItem DROP COLUMN BatteryStatus");
+        file.exec("ALTER TABLE BatteryItem DROP COLUMN Percentage");
     }
     if (c.storedVersion) {
         Shared::ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, *c.storedVersion);
@@ -524,6 +547,7 @@ TEST_P(BatteryServiceSchemaTest, TheTableExistsAfterTheStartAndKeepsRowsOnlyWith
     BatteryService& started = Start();
 
     EXPECT_TRUE(TableExists());
+    EXPECT_EQ(TableLayout(), (Layout{11, true}));
     EXPECT_EQ(BatteryServiceScene::Ids(started.OverAllBatteryItemsDescByDate()), c.loaded);
     AsyncTests::GetWithin(started.Save_BatteryItem_IntoDatabase(Item(9, Today10)));
     Ids stored = c.loaded;
@@ -534,14 +558,18 @@ TEST_P(BatteryServiceSchemaTest, TheTableExistsAfterTheStartAndKeepsRowsOnlyWith
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, BatteryServiceSchemaTest,
-    ::testing::Values(SchemaCase{"Version7WithTheTableMissing", Platform::Object(std::int32_t{7}), false, {}, {}},
-                      SchemaCase{"Version7", Platform::Object(std::int32_t{7}), true, {50}, {}},
-                      SchemaCase{"Version6", Platform::Object(std::int32_t{6}), true, {}, {}},
-                      SchemaCase{"VersionAsText", Platform::Object("7"), true, {}, {50}},
-                      SchemaCase{"VersionAsInt64", Platform::Object(std::int64_t{7}), true, {}, {50}},
-                      SchemaCase{"VersionAsDouble", Platform::Object(7.0), true, {}, {50}},
-                      SchemaCase{"NoVersion", std::nullopt, true, {}, {50}},
-                      SchemaCase{"NoVersionWithTheTableMissing", std::nullopt, false, {}, {}}),
+    ::testing::Values(
+        SchemaCase{"Version7WithTheTableMissing", Platform::Object(std::int32_t{7}), TableBefore::None, {}, {}},
+        SchemaCase{"Version7", Platform::Object(std::int32_t{7}), TableBefore::Current, {50}, {}},
+        // The version was recorded, but the table is of an earlier layout: the start completes it.
+        SchemaCase{"Version7WithATableOfAnEarlierLayout", Platform::Object(std::int32_t{7}), TableBefore::Earlier,
+                   {50}, {}},
+        SchemaCase{"Version6", Platform::Object(std::int32_t{6}), TableBefore::Current, {}, {}},
+        SchemaCase{"VersionAsText", Platform::Object("7"), TableBefore::Current, {}, {50}},
+        SchemaCase{"VersionAsInt64", Platform::Object(std::int64_t{7}), TableBefore::Current, {}, {50}},
+        SchemaCase{"VersionAsDouble", Platform::Object(7.0), TableBefore::Current, {}, {50}},
+        SchemaCase{"NoVersion", std::nullopt, TableBefore::Current, {}, {50}},
+        SchemaCase{"NoVersionWithTheTableMissing", std::nullopt, TableBefore::None, {}, {}}),
     CaseName<SchemaCase>);
 
 TEST_F(BatteryServiceTest, AFailedStepEndsInitializeQuietlyWithNothingLoaded)
