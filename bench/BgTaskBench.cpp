@@ -5,8 +5,6 @@
 
 #include "platform/power/Battery.h"
 #include "platform/power/BatteryReport.h"
-#include "testing/platform/FakeBattery.h"
-#include "testing/platform/FakePowerManager.h"
 #include "platform/power/PowerManager.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"
@@ -15,6 +13,8 @@
 #include "shared/models/BG_BatterySettings.h"
 #include "shared/services/BackgroundTaskService.h"
 #include "shared/services/NotificationService.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 
 #include <benchmark/benchmark.h>
 

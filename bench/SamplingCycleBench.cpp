@@ -12,17 +12,17 @@
 #include "framework/async/ThreadPool.h"
 #include "framework/navigation/NavigationMode.h"
 #include "framework/navigation/StateDictionary.h"
-#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/DateTime.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/TimeSpan.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/BatteryReport.h"
 #include "platform/power/BatteryStatus.h"
-#include "testing/platform/FakeBattery.h"
-#include "testing/platform/FakePowerManager.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"
+#include "testing/framework/TestDispatcher.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>

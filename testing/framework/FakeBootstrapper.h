@@ -7,8 +7,8 @@
 #include "framework/startup/Bootstrapper.h"
 #include "framework/startup/ExistingContent.h"
 #include "framework/startup/StartKind.h"
-#include "testing/framework/FakeNavigationService.h"
 #include "framework/threading/IDispatcher.h"
+#include "testing/framework/FakeNavigationService.h"
 
 #include <memory>
 #include <vector>

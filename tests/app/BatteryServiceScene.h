@@ -2,8 +2,8 @@
 
 #include "app/models/Battery/BatteryItemList.h"
 #include "app/services/BatteryService/BatteryService.h"
-#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/DateTime.h"
+#include "testing/framework/TestDispatcher.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"
 

@@ -4,12 +4,12 @@
 #include "framework/async/ThreadPool.h"
 #include "framework/controls/ElementTheme.h"
 #include "framework/controls/IFrameworkElement.h"
-#include "testing/framework/FakeModalDialog.h"
-#include "testing/framework/FakeWindow.h"
 #include "framework/threading/DispatcherPriority.h"
 #include "framework/threading/IDispatcher.h"
-#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/Object.h"
+#include "testing/framework/FakeModalDialog.h"
+#include "testing/framework/FakeWindow.h"
+#include "testing/framework/TestDispatcher.h"
 
 #include <gtest/gtest.h>
 

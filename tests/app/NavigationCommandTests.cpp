@@ -7,9 +7,9 @@
 #include "app/viewmodels/MainPageViewModel.h"
 #include "app/viewmodels/PageTypes.h"
 #include "framework/navigation/PageType.h"
+#include "platform/foundation/Object.h"
 #include "testing/framework/FakeNavigationService.h"
 #include "testing/framework/TestDispatcher.h"
-#include "platform/foundation/Object.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 #include "app/services/BatteryService/BatteryService.h"
 #include "app/services/SettingsServices/SettingsService.h"
 #include "framework/controls/MessageDialog.h"
-#include "testing/framework/FakeMessageDialogPresenter.h"
-#include "testing/framework/FakeNavigationService.h"
-#include "testing/framework/TestDispatcher.h"
 #include "platform/appmodel/Package.h"
 #include "platform/system/ApiInformation.h"
 #include "platform/system/HardwareButtons.h"
 #include "platform/system/Launcher.h"
+#include "testing/framework/FakeMessageDialogPresenter.h"
+#include "testing/framework/FakeNavigationService.h"
+#include "testing/framework/TestDispatcher.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>

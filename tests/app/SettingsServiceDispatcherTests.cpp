@@ -6,14 +6,14 @@
 #include "framework/controls/ElementTheme.h"
 #include "framework/navigation/INavigationService.h"
 #include "framework/startup/Bootstrapper.h"
+#include "framework/threading/DispatcherPriority.h"
+#include "framework/threading/DispatcherWrapper.h"
+#include "platform/foundation/Object.h"
+#include "platform/storage/ApplicationData.h"
 #include "testing/framework/FakeHamburgerMenu.h"
 #include "testing/framework/FakeModalDialog.h"
 #include "testing/framework/FakeWindow.h"
-#include "framework/threading/DispatcherPriority.h"
-#include "framework/threading/DispatcherWrapper.h"
 #include "testing/framework/TestDispatcher.h"
-#include "platform/foundation/Object.h"
-#include "platform/storage/ApplicationData.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "app/services/SettingsServices/SettingsService.h"
 
 #include "framework/settings/SettingsFormatError.h"
-#include "testing/framework/FakeBootstrapper.h"
-#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/TimeSpan.h"
 #include "platform/storage/ApplicationData.h"
 #include "platform/storage/ApplicationDataContainer.h"
 #include "shared/helpers/EnumNames.h"
+#include "testing/framework/FakeBootstrapper.h"
+#include "testing/framework/TestDispatcher.h"
 #include "tests/support/TempHome.h"
 
 #include <SQLiteCpp/Database.h>

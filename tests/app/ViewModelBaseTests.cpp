@@ -7,10 +7,10 @@
 #include "framework/navigation/NavigationService.h"
 #include "framework/navigation/PageType.h"
 #include "framework/navigation/StateDictionary.h"
-#include "testing/framework/FakePageHost.h"
-#include "testing/framework/TestDispatcher.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/TimeSpan.h"
+#include "testing/framework/FakePageHost.h"
+#include "testing/framework/TestDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/qt/QtApplicationHost.h"
 #include "framework/qt/QtPage.h"
+#include "platform/foundation/DateTime.h"
 #include "platform/power/BatteryReport.h"
 #include "platform/power/BatteryStatus.h"
 #include "testing/platform/FakeBattery.h"
 #include "testing/platform/FakePowerManager.h"
-#include "platform/foundation/DateTime.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempHome.h"
 

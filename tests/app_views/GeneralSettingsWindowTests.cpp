@@ -7,11 +7,11 @@
 #include "app/viewmodels/SettingsPageViewModel.h"
 #include "app/viewmodels/SettingsPartViewModel.h"
 #include "framework/async/ITimerService.h"
-#include "testing/framework/ManualTimerService.h"
 #include "framework/async/Task.h"
 #include "framework/qt/QtModalDialog.h"
 #include "framework/qt/QtWindow.h"
 #include "platform/foundation/DateTime.h"
+#include "testing/framework/ManualTimerService.h"
 #include "tests/app_views/AppWindowScene.h"
 #include "tests/framework_qt/QtTestSupport.h"
 

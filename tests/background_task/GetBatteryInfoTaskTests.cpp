@@ -4,10 +4,10 @@
 #include "platform/foundation/TimeSpan.h"
 #include "platform/power/Battery.h"
 #include "platform/power/BatteryReport.h"
-#include "testing/platform/FakeBattery.h"
-#include "testing/platform/FakePowerManager.h"
 #include "platform/power/PowerManager.h"
 #include "support/TempHome.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 
 #include "RunEnvironment.h"
 #include "RunScene.h"

@@ -1,11 +1,11 @@
 #include "framework/async/Delay.h"
 
 #include "framework/async/ITimerService.h"
-#include "testing/framework/ManualTimerService.h"
 #include "framework/async/Task.h"
 #include "framework/async/ThreadPool.h"
 #include "framework/async/ThreadTimerService.h"
 #include "framework/threading/IDispatcher.h"
+#include "testing/framework/ManualTimerService.h"
 #include "testing/framework/TestDispatcher.h"
 #include "tests/framework/AsyncTestSupport.h"
 #include "tests/framework/ThreadPlace.h"

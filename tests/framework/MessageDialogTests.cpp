@@ -2,8 +2,8 @@
 
 #include "framework/controls/IMessageDialogPresenter.h"
 #include "framework/controls/UICommand.h"
-#include "testing/framework/FakeMessageDialogPresenter.h"
 #include "platform/foundation/Object.h"
+#include "testing/framework/FakeMessageDialogPresenter.h"
 #include "tests/framework/AsyncTestSupport.h"
 
 #include <gtest/gtest.h>

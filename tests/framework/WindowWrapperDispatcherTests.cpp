@@ -1,9 +1,9 @@
 #include "framework/controls/IWindowWrapper.h"
 
 #include "framework/async/ThreadPool.h"
+#include "framework/threading/DispatcherPriority.h"
 #include "testing/framework/FakeModalDialog.h"
 #include "testing/framework/FakeWindow.h"
-#include "framework/threading/DispatcherPriority.h"
 #include "testing/framework/TestDispatcher.h"
 #include "tests/framework/AsyncTestSupport.h"
 

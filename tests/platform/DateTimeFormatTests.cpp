@@ -2,9 +2,9 @@
 #include "platform/foundation/DateTime.h"
 #include "platform/globalization/CultureInfo.h"
 
+#include "support/ScopedEnvironment.h"
 #include "testing/platform/FakeClock.h"
 #include "tests/platform/TestCultures.h"
-#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "PowerSupplyTree.h"
 
-#include "testing/platform/FakeBattery.h"
-#include "testing/platform/FakePowerManager.h"
 #include "platform/power/SimulatedBattery.h"
 #include "platform/power/SimulatedPowerManager.h"
 #include "platform/power/SysfsBattery.h"
 #include "platform/power/SysfsPowerManager.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "platform/foundation/Object.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/BatteryReport.h"
-#include "testing/platform/FakeClock.h"
-#include "testing/platform/FakePowerManager.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/helpers/Rounding.h"
 #include "support/TempHome.h"
+#include "testing/platform/FakeClock.h"
+#include "testing/platform/FakePowerManager.h"
 
 #include <gtest/gtest.h>
 

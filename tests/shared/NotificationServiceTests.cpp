@@ -5,12 +5,12 @@
 #include "platform/foundation/TimeSpan.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/BatteryReport.h"
-#include "testing/platform/FakePowerManager.h"
 #include "platform/power/PowerManager.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/StringsConstant.h"
 #include "shared/models/BatteryReportItem.h"
 #include "support/TempHome.h"
+#include "testing/platform/FakePowerManager.h"
 #include "tests/platform/NotificationTestSupport.h"
 
 #include <gtest/gtest.h>

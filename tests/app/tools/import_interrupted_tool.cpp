@@ -6,8 +6,8 @@
 #include "app/database/Battery/BatteryDatabase.h"
 #include "app/services/BatteryService/BatteryService.h"
 #include "app/utility/Numbers.h"
-#include "testing/framework/TestDispatcher.h"
 #include "shared/StringsConstant.h"
+#include "testing/framework/TestDispatcher.h"
 
 #include <SQLiteCpp/Database.h>
 

@@ -3,10 +3,10 @@
 // capacity 500000 + the run's index, so every record can be told apart.
 #include "platform/power/Battery.h"
 #include "platform/power/BatteryReport.h"
-#include "testing/platform/FakeBattery.h"
-#include "testing/platform/FakePowerManager.h"
 #include "platform/power/PowerManager.h"
 #include "shared/services/BackgroundTaskService.h"
+#include "testing/platform/FakeBattery.h"
+#include "testing/platform/FakePowerManager.h"
 
 #include <cstdio>
 #include <exception>
