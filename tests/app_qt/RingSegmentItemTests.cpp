@@ -336,7 +336,8 @@ TEST(RingSegmentItemPath, GrowsRadiiTooSmallToSpanTheEnds)
     EXPECT_NEAR(end.y(), 50, 0.05);
 }
 
-// The worked case with a centre of its own, then with the centre taken away by the binding.
+// A quarter ring of radii 50 and 30 with a centre of its own, then with the centre taken away by
+// the binding.
 TEST_F(RingSegmentItemTest, QmlSetsThePropertiesOfTheControl)
 {
     QQmlEngine engine;

@@ -39,7 +39,7 @@ namespace {
 
 using BackgroundTaskTests::RunScene;
 
-// The worked example's reading: charging, 87.45 percent.
+// A charging reading at 87.45 percent.
 const BatteryReport Example(BatteryStatus::Charging, {45120, 40860, 35731, 12500});
 
 class BackgroundTaskServiceTest : public ::testing::Test {
@@ -67,7 +67,7 @@ protected:
     std::shared_ptr<FakePowerManager> powerManager = std::make_shared<FakePowerManager>();
 };
 
-TEST_F(BackgroundTaskServiceTest, AppendsTheWorkedExampleInTheCultureOfTheEnvironment)
+TEST_F(BackgroundTaskServiceTest, AppendsAChargingReadingInTheCultureOfTheEnvironment)
 {
     struct Case {
         const char* lang;
