@@ -2,6 +2,11 @@
 
 #include "platform/background/BackgroundTaskInstance.h"
 #include "platform/foundation/DebugLog.h"
+#include "platform/power/Battery.h"
+#include "platform/power/OneReadingSource.h"
+#include "platform/power/PowerManager.h"
+#include "platform/power/SnapshotPowerManager.h"
+#include "platform/power/SourceBattery.h"
 
 #include <thread>
 #include <utility>
@@ -9,6 +14,14 @@
 namespace BackgroundTask {
 
 using Platform::Background::BackgroundTaskInstance;
+
+void BackgroundTaskHost::UseOneBatteryReading()
+{
+    using namespace Platform::Power;
+    const auto reading = std::make_shared<OneReadingSource>(OneReadingSource::MachineSource());
+    Battery::OverrideAggregateBattery(std::make_shared<SourceBattery>(reading));
+    PowerManager::OverrideCurrent(std::make_shared<SnapshotPowerManager>(reading));
+}
 
 BackgroundTaskHost::Outcome BackgroundTaskHost::RunTask(std::shared_ptr<Platform::Background::IBackgroundTask> task,
                                                         std::chrono::steady_clock::duration deadline)

@@ -19,6 +19,11 @@ public:
 
     // On TimedOut the task's thread may still run; the caller ends the process without
     // running destructors under it.
+    // Puts in place a battery and a power manager of the machine that share one reading, taken
+    // when the run first asks: a run is over in milliseconds, and its report, status and
+    // remaining time then describe the same moment.
+    static void UseOneBatteryReading();
+
     static Outcome RunTask(std::shared_ptr<Platform::Background::IBackgroundTask> task,
                            std::chrono::steady_clock::duration deadline = DefaultDeadline);
 };

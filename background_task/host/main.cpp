@@ -26,6 +26,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zandrell-bgtask: unknown entry point \"%s\"\n", argv[1]);
         return ExitUsage;
     }
+    BackgroundTask::BackgroundTaskHost::UseOneBatteryReading();
     if (BackgroundTask::BackgroundTaskHost::RunTask(std::move(task)) == BackgroundTask::BackgroundTaskHost::Outcome::TimedOut) {
         std::fprintf(stderr, "zandrell-bgtask: the task did not finish within %lld seconds\n",
                      static_cast<long long>(BackgroundTask::BackgroundTaskHost::DefaultDeadline.count()));

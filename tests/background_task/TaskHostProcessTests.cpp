@@ -15,12 +15,14 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -362,6 +364,85 @@ TEST_F(TaskHostProcessTest, ALinkAtTheHandOffFileIsNotFollowed)
     EXPECT_EQ(Contents(target), "not a hand-off file");
     EXPECT_TRUE(std::filesystem::is_symlink(scene.HandOffFile()));
     EXPECT_TRUE(TilesAndBadge(scene, "99"));
+}
+
+// Counts the opens of every file and folder of a power-supply tree, by whatever process, from
+// the moment it is made until Opens() is asked: the kernel queues the events as the opens happen.
+class OpenCounter {
+public:
+    explicit OpenCounter(const std::filesystem::path& tree) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        Watch(tree, "");
+        for (const auto& entry : std::filesystem::directory_iterator(tree)) {
+            if (entry.is_directory()) {
+                Watch(entry.path(), entry.path().filename().string() + "/");
+            }
+        }
+    }
+    ~OpenCounter() { ::close(fd_); }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    bool Watching() const { return fd_ >= 0 && !prefixes_.empty(); }
+
+    // "BAT0/status" -> opens; a folder's own listing counts under "BAT0/".
+    std::map<std::string, int> Opens()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t length = ::read(fd_, buffer, sizeof buffer);
+            if (length <= 0) {
+                break;
+            }
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_OPEN) != 0) {
+                    ++opens_[prefixes_[event->wd] + (event->len > 0 ? event->name : "")];
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opens_;
+    }
+
+private:
+    void Watch(const std::filesystem::path& folder, const std::string& prefix)
+    {
+        const int wd = ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+        if (wd >= 0) {
+            prefixes_[wd] = prefix;
+        }
+    }
+
+    int fd_;
+    std::map<int, std::string> prefixes_;
+    std::map<std::string, int> opens_;
+};
+
+// The battery and the power manager answer from one reading of the folder, whatever the run
+// asks of them: while discharging it asks for the report, the status and the remaining time.
+TEST_F(TaskHostProcessTest, ARunReadsThePowerSupplyFolderOnce)
+{
+    for (const char* fixture : {"discharging", "charging_full"}) {
+        SCOPED_TRACE(fixture);
+        TestSupport::TempHome caseHome;
+        const TestSupport::TempFolder tree;
+        std::filesystem::copy(Fixture(fixture), tree.Path(), std::filesystem::copy_options::recursive);
+        ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", tree.Path().string());
+        RunScene::SwitchEveryAlertOn(50.0);
+        OpenCounter counter(tree.Path());
+        ASSERT_TRUE(counter.Watching());
+
+        const HostResult result = RunHost({In15});
+
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_TRUE(OnlyRecord(RunScene(caseHome.Path())));
+        const auto opens = counter.Opens();
+        EXPECT_GT(opens.count("BAT0/status"), 0U);
+        for (const auto& [name, count] : opens) {
+            EXPECT_EQ(count, 1) << name;
+        }
+    }
 }
 
 } // namespace
