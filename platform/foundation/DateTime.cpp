@@ -2,14 +2,14 @@
 
 #include "platform/foundation/AsciiText.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/LocalZone.h"
+#include "platform/foundation/ZoneRules.h"
 #include "platform/globalization/CultureInfo.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
-#include <mutex>
-#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -95,89 +95,6 @@ Civil ToCivil(std::int64_t ticks)
     civil.second = static_cast<int>(time / TicksPerSecond % 60);
     civil.fraction = time % TicksPerSecond;
     return civil;
-}
-
-std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor)
-{
-    const std::int64_t quotient = value / divisor;
-    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
-std::int64_t ClampTicks(std::int64_t ticks)
-{
-    return ticks < DateTime::MinTicks ? DateTime::MinTicks : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks);
-}
-
-// --- Time zone rules of the C library ----------------------------------------------------------
-
-struct ZoneState {
-    std::int64_t offsetSeconds = 0;
-    bool daylight = false;
-};
-
-ZoneState ZoneAt(std::int64_t unixSeconds)
-{
-    const std::time_t time = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    if (!::localtime_r(&time, &local)) {
-        return {};
-    }
-    return {local.tm_gmtoff, local.tm_isdst > 0};
-}
-
-// The C library guards its zone state with a lock that race detectors cannot see; one lock of
-// our own around every conversion keeps the reloads that tzset() may do ordered and visible.
-std::mutex& ZoneMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-struct LocalReading {
-    std::int64_t ticks = 0;
-    // The offset differs within a day either side: the wall-clock time may be a repeated one.
-    bool nearChange = false;
-};
-
-LocalReading UtcToLocalTicks(std::int64_t utcTicks)
-{
-    const std::lock_guard lock(ZoneMutex());
-    ::tzset(); // localtime_r need not notice a changed TZ by itself
-    const std::int64_t seconds = FloorDiv(utcTicks - UnixEpochTicks, TicksPerSecond);
-    const ZoneState zone = ZoneAt(seconds);
-    const bool nearChange = ZoneAt(seconds - 86'400).offsetSeconds != zone.offsetSeconds ||
-                            ZoneAt(seconds + 86'400).offsetSeconds != zone.offsetSeconds;
-    return {ClampTicks(utcTicks + zone.offsetSeconds * TicksPerSecond), nearChange};
-}
-
-// A wall-clock time in a repeated hour stands for two instants; the later one (standard time)
-// unless the other is asked for. A skipped wall-clock time has one answer either way.
-std::int64_t LocalToUtcTicks(std::int64_t localTicks, bool otherInstant = false)
-{
-    const std::lock_guard lock(ZoneMutex());
-    ::tzset();
-    // The wall-clock seconds as if they were UTC; the offsets a day either side bracket any
-    // transition near them.
-    const std::int64_t wall = FloorDiv(localTicks - UnixEpochTicks, TicksPerSecond);
-    const ZoneState before = ZoneAt(wall - 86'400);
-    const ZoneState after = ZoneAt(wall + 86'400);
-    const bool beforeFits = ZoneAt(wall - before.offsetSeconds).offsetSeconds == before.offsetSeconds;
-    const bool afterFits = ZoneAt(wall - after.offsetSeconds).offsetSeconds == after.offsetSeconds;
-    std::int64_t offset = 0;
-    if (beforeFits != afterFits) {
-        offset = beforeFits ? before.offsetSeconds : after.offsetSeconds;
-    } else {
-        // Both fit: a repeated hour. Neither: a skipped hour. Either way standard time wins.
-        if (before.daylight != after.daylight) {
-            offset = before.daylight ? after.offsetSeconds : before.offsetSeconds;
-        } else {
-            offset = beforeFits ? after.offsetSeconds : before.offsetSeconds;
-        }
-        if (otherInstant && beforeFits) {
-            offset = offset == before.offsetSeconds ? after.offsetSeconds : before.offsetSeconds;
-        }
-    }
-    return ClampTicks(localTicks - offset * TicksPerSecond);
 }
 
 // Offset from UTC of a date-time for the 'z' and 'K' specifiers.
@@ -952,7 +869,8 @@ DateTime DateTime::ToUniversalTime() const
     if (kind_ == DateTimeKind::Utc) {
         return *this;
     }
-    return DateTime(LocalToUtcTicks(ticks_, otherInstant_), DateTimeKind::Utc);
+    ZoneRules::Reload(); // the zone may have changed since the last conversion
+    return DateTime(ZoneRules::LocalToUtc(ticks_, otherInstant_), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const
@@ -960,14 +878,7 @@ DateTime DateTime::ToLocalTime() const
     if (kind_ == DateTimeKind::Local) {
         return *this;
     }
-    const LocalReading reading = UtcToLocalTicks(ticks_);
-    DateTime local(reading.ticks, DateTimeKind::Local);
-    // In a repeated hour the wall-clock time alone would convert back to the later instant.
-    if (reading.nearChange && LocalToUtcTicks(local.ticks_) != ticks_ &&
-        LocalToUtcTicks(local.ticks_, true) == ticks_) {
-        local.otherInstant_ = true;
-    }
-    return local;
+    return LocalZone().ToLocalTime(*this);
 }
 
 std::string DateTime::ToString(std::string_view format, const Globalization::CultureInfo& culture) const

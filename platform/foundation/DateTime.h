@@ -110,6 +110,8 @@ public:
                                               const Globalization::CultureInfo& culture);
 
 private:
+    friend class LocalZone;
+
     std::int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
     // Of a repeated wall-clock time, the instant that standard time would not give.

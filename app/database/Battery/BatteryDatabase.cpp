@@ -3,6 +3,8 @@
 #include "app/database/DBOperation.h"
 #include "framework/async/SemaphoreGuard.h"
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/LocalZone.h"
+#include "platform/foundation/UtcStamp.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/storage/ApplicationData.h"
 #include "platform/storage/DamagedStore.h"
@@ -68,7 +70,7 @@ constexpr ColumnDeclaration Columns[] = {
 constexpr std::string_view Table = "\"BatteryItem\"";
 
 // UTC, whatever the declared type says: the text does not read as a number, so SQLite keeps it.
-constexpr std::string_view StampFormat = "yyyy-MM-ddTHH:mm:ss.fffffffZ";
+constexpr std::string_view StampFormat = Platform::UtcStamp::Format;
 
 // Only this process opens the file and the gate orders its own operations, so a lock is met
 // only from the start-up's synchronous calls or a tool looking at the file: wait, do not fail.
@@ -220,27 +222,26 @@ void BindRow(SQLite::Statement& statement, const Row& row)
     statement.bind(10, row.Percentage);
 }
 
-DateTime ReadStamp(const SQLite::Column& column)
+DateTime ReadStamp(const SQLite::Column& column, const Platform::LocalZone& zone)
 {
     if (column.isNull()) {
         return DateTime();
     }
     const std::string_view text = column.getText();
-    const std::optional<DateTime> utc =
-        DateTime::ParseExact(text, StampFormat, Platform::Globalization::CultureInfo::InvariantCulture());
+    const std::optional<DateTime> utc = Platform::UtcStamp::Parse(text);
     if (!utc) {
         throw std::runtime_error("a sample's time stamp \"" + std::string(text) + "\" is not a UTC time of the form " +
                                  std::string(StampFormat));
     }
-    return utc->WithKind(Platform::DateTimeKind::Utc).ToLocalTime();
+    return zone.ToLocalTime(*utc);
 }
 
 // A new record from the current row of a SelectWhere query.
-BatteryItemPtr ReadItem(const SQLite::Statement& query)
+BatteryItemPtr ReadItem(const SQLite::Statement& query, const Platform::LocalZone& zone)
 {
     auto item = std::make_shared<BatteryItem>();
     item->SetId(query.getColumn(0).getInt());
-    item->SetDateTimeStamp(ReadStamp(query.getColumn(1)));
+    item->SetDateTimeStamp(ReadStamp(query.getColumn(1), zone));
     item->SetDate(query.getColumn(2).getInt());
     item->SetTime(query.getColumn(3).getInt());
     item->SetTimeRangeGroup(query.getColumn(4).getInt());
@@ -267,8 +268,9 @@ BatteryItemList QueryList(SQLite::Database& connection, const std::string& sql, 
 {
     SQLite::Statement query = Prepare(connection, sql, parameters...);
     BatteryItemList items;
+    const Platform::LocalZone zone; // one look at the zone for the whole list
     while (query.executeStep()) {
-        items.push_back(ReadItem(query));
+        items.push_back(ReadItem(query, zone));
     }
     return items;
 }
@@ -278,7 +280,7 @@ template <class... Parameters>
 BatteryItemPtr QueryFirst(SQLite::Database& connection, const std::string& sql, Parameters... parameters)
 {
     SQLite::Statement query = Prepare(connection, sql, parameters...);
-    return query.executeStep() ? ReadItem(query) : nullptr;
+    return query.executeStep() ? ReadItem(query, Platform::LocalZone()) : nullptr;
 }
 
 // The samples are the user's own. SQLite creates the file as the umask lets it and gives its
