@@ -610,7 +610,8 @@ Task<BatteryItemList> BatteryDatabase::LoadBatteryByDate(std::int32_t date)
 Task<bool> BatteryDatabase::IsEmpty()
 {
     return RunGated(dbPath_, pool_, [](SQLite::Database& connection) {
-        return connection.execAndGet("SELECT count(*) FROM " + std::string(Table)).getInt64() == 0;
+        // One row found is enough: a count would read the whole table.
+        return connection.execAndGet("SELECT EXISTS (SELECT 1 FROM " + std::string(Table) + ")").getInt64() == 0;
     });
 }
 
