@@ -1,7 +1,10 @@
 // The samples database on a real file in a fresh package root under the temporary folder:
 // the start-up read (the last 14 days, newest first) on tables of 20k and 500k samples, Adds
 // one after another through the gate, Adds from 8 threads at once, and the parts of the read
-// on their own (connection, scan, rows, time-stamp parsing) to see which of them dominates.
+// on their own (connection, scan, rows, time-stamp parsing) to see which of them dominates;
+// beside them the start-up read (IsEmpty, 14 days, sorted) at 4k, 100k, 500k and 2M samples next
+// to its floor, a plain SQLite read of the same rows into records (a count and one SELECT, the
+// stamp kept as text), and IsEmpty at those sizes. TZ unset reads the zone file, as on a desktop.
 //
 // Tables are filled by hand in one transaction: a sample every 2 to 10 minutes (uniform, with a
 // random fraction of a second) back from now, written oldest first, in the stored form.
@@ -16,6 +19,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -200,6 +204,98 @@ void ParseStamps(benchmark::State& state)
     state.counters["stamps"] = static_cast<double>(texts.size());
 }
 
+// The start-up read on tables of 4k to 2M samples five minutes apart: 4,032 is 14 days, the
+// whole table; the larger ones load the same 14 days and today and pass over the rest.
+BenchHome& FiveMinuteHome(std::int64_t rows)
+{
+    static std::map<std::int64_t, std::unique_ptr<BenchHome>> homes;
+    std::unique_ptr<BenchHome>& home = homes[rows];
+    if (!home) {
+        home = std::make_unique<BenchHome>();
+        Bench::FillSampleRows(rows, 5);
+    }
+    return *home;
+}
+
+// What the battery service's start-up does with the database.
+void StartupReadBesideFloor(benchmark::State& state)
+{
+    BatteryDatabase& database = FiveMinuteHome(state.range(0)).Database();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        BatteryItemList items;
+        if (!database.IsEmpty().Get()) {
+            items = database.LoadBatteryByDateRange(FourteenDaysBack()).Get();
+            std::stable_sort(items.begin(), items.end(), [](const BatteryItemPtr& a, const BatteryItemPtr& b) {
+                return a->DateTimeStamp() > b->DateTimeStamp();
+            });
+        }
+        rows = items.size();
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+std::string Text(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+// The floor: SQLite's own API on one connection, no gate, no thread hop, no stamp parsing.
+void PlainSqliteRead(benchmark::State& state)
+{
+    const std::string& file = FiveMinuteHome(state.range(0)).File();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3* connection = nullptr;
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT count(*) FROM BatteryItem", -1, &count, nullptr);
+        sqlite3_step(count);
+        benchmark::DoNotOptimize(sqlite3_column_int64(count, 0));
+        sqlite3_finalize(count);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT * FROM BatteryItem WHERE Date >= ?", -1, &query, nullptr);
+        sqlite3_bind_int(query, 1, FourteenDaysBack());
+        std::vector<std::shared_ptr<BatteryItem>> items;
+        std::vector<std::string> stamps;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            auto item = std::make_shared<BatteryItem>();
+            item->SetId(sqlite3_column_int(query, 0));
+            stamps.push_back(Text(query, 1));
+            item->SetDate(sqlite3_column_int(query, 2));
+            item->SetTime(sqlite3_column_int(query, 3));
+            item->SetTimeRangeGroup(sqlite3_column_int(query, 4));
+            item->SetBatteryStatus(Text(query, 5));
+            item->SetDesignCapacityInMilliwattHours(sqlite3_column_int(query, 6));
+            item->SetFullChargeCapacityInMilliwattHours(sqlite3_column_int(query, 7));
+            item->SetRemainingCapacityInMilliwattHours(sqlite3_column_int(query, 8));
+            item->SetChargeRateInMilliwatts(sqlite3_column_int(query, 9));
+            item->SetPercentage(sqlite3_column_double(query, 10));
+            items.push_back(std::move(item));
+        }
+        sqlite3_finalize(query);
+        sqlite3_close(connection);
+        rows = items.size();
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void IsEmptyAt(benchmark::State& state)
+{
+    BatteryDatabase& database = FiveMinuteHome(state.range(0)).Database();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(database.IsEmpty().Get());
+    }
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(4'032)->Arg(100'000)->Arg(500'000)->Arg(2'000'000)->UseRealTime();
+}
+
 void AddOneAfterAnother(benchmark::State& state)
 {
     BenchHome home;
@@ -269,5 +365,9 @@ BENCHMARK(ReadColumnsOnly)->Arg(20'000)->Arg(500'000)->Unit(benchmark::kMillisec
 BENCHMARK(ParseStamps)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddOneAfterAnother)->Iterations(10'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(AddFromEightThreads)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK(StartupReadBesideFloor)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSqliteRead)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(IsEmptyAt)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

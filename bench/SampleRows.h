@@ -50,15 +50,15 @@ inline void FillSampleRows(const std::string& file, const std::vector<Platform::
     transaction.commit();
 }
 
-// Stores `rows` samples one a minute back from now into the samples table of the current
-// package root.
-inline void FillSampleRows(std::int64_t rows)
+// Stores `rows` samples `minutesApart` minutes apart back from now into the samples table of the
+// current package root.
+inline void FillSampleRows(std::int64_t rows, int minutesApart = 1)
 {
     const Platform::DateTime now = Platform::DateTime::Now();
     std::vector<Platform::DateTime> stamps;
     stamps.reserve(static_cast<std::size_t>(std::max<std::int64_t>(rows, 0)));
     for (std::int64_t i = 0; i < rows; ++i) {
-        stamps.push_back(now.AddMinutes(-static_cast<double>(i) - 1));
+        stamps.push_back(now.AddMinutes(-static_cast<double>((i + 1) * minutesApart)));
     }
     FillSampleRows(Shared::StringsConstant::BattryDatabase(), stamps);
 }
