@@ -1,6 +1,7 @@
 // zandrell-bgtask ENTRYPOINT: runs one background task, as a user timer starts it.
 #include "background_task/ActivationFactory.h"
 #include "background_task/BackgroundTaskHost.h"
+#include "platform/storage/DeferredSettingsWrites.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,11 +28,16 @@ int main(int argc, char** argv)
         return ExitUsage;
     }
     BackgroundTask::BackgroundTaskHost::UseOneBatteryReading();
-    if (BackgroundTask::BackgroundTaskHost::RunTask(std::move(task)) == BackgroundTask::BackgroundTaskHost::Outcome::TimedOut) {
-        std::fprintf(stderr, "zandrell-bgtask: the task did not finish within %lld seconds\n",
-                     static_cast<long long>(BackgroundTask::BackgroundTaskHost::DefaultDeadline.count()));
-        // Its thread is still running: leave without destroying what it uses.
-        std::_Exit(ExitTimedOut);
+    {
+        // The run's settings reach the disk once, as it ends, not write by write.
+        const Platform::Storage::DeferredSettingsWrites deferred;
+        if (BackgroundTask::BackgroundTaskHost::RunTask(std::move(task)) == BackgroundTask::BackgroundTaskHost::Outcome::TimedOut) {
+            std::fprintf(stderr, "zandrell-bgtask: the task did not finish within %lld seconds\n",
+                         static_cast<long long>(BackgroundTask::BackgroundTaskHost::DefaultDeadline.count()));
+            // Its thread is still running: leave without destroying what it uses. Its committed
+            // settings are in the logs, which the next process to open them reads.
+            std::_Exit(ExitTimedOut);
+        }
     }
     return EXIT_SUCCESS;
 }

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -82,6 +83,13 @@ Registry& TheRegistry()
     return *registry;
 }
 
+std::atomic<bool> writesDeferred{false};
+
+void SetSynchronous(SQLite::Database& database, bool deferred)
+{
+    database.exec(deferred ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
+}
+
 } // namespace
 
 struct ContainerConnection::Open {
@@ -96,7 +104,9 @@ struct ContainerConnection::Open {
         // NORMAL would skip the log's sync at commit, but the checkpoint after each write syncs
         // the log anyway: it saved one sync of an already written log (15-30 us a write here)
         // and would lose a write whose checkpoint another process held off, on power loss.
-        database.exec("PRAGMA synchronous = FULL");
+        // While writes are deferred (and the log is in use) there is no checkpoint per write,
+        // and the flush syncs the log whatever holds its checkpoint off.
+        SetSynchronous(database, false);
     }
 
     SQLite::Database database;
@@ -105,6 +115,8 @@ struct ContainerConnection::Open {
     FileIdentity identity;
     pid_t process;
     bool writeAheadLog = false;
+    bool deferred = false; // the synchronous setting in force
+    bool wrote = false;    // a commit not yet copied into the file by a flush
 };
 
 ContainerConnection::ContainerConnection(std::filesystem::path file) : file_(std::move(file)) {}
@@ -175,6 +187,7 @@ SQLite::Database* ContainerConnection::Attach(bool create)
             throw;
         }
     }
+    ApplyDeferral();
     // Every call reads the pages from the file, not from this connection's cache, so damage done
     // to the file between calls shows as it did when each call opened the file.
     ::sqlite3_db_release_memory(open_->database.getHandle());
@@ -205,10 +218,28 @@ bool ContainerConnection::UsesWriteAheadLog() const
 void ContainerConnection::SetUsesWriteAheadLog(bool uses)
 {
     open_->writeAheadLog = uses;
+    ApplyDeferral();
+}
+
+// Only the log is left unsynced: a rollback journal's commit keeps its syncs.
+void ContainerConnection::ApplyDeferral()
+{
+    const bool deferred = writesDeferred.load() && open_->writeAheadLog;
+    if (open_->deferred != deferred) {
+        SetSynchronous(open_->database, deferred);
+        open_->deferred = deferred;
+    }
 }
 
 void ContainerConnection::Checkpoint() noexcept
 {
+    if (open_->deferred) {
+        // A short process writes a handful of settings and exits: one copy at its end (the
+        // flush) instead of a copy and four syncs per write. Meanwhile the log holds the
+        // process's writes, and other connections read them from there.
+        open_->wrote = true;
+        return;
+    }
     // Right after each write, so that the file alone holds the settings between calls: damage
     // done to it behind the store's back shows (a log would hide damaged pages, then be copied
     // over them), and a copy of the file is whole. Truncating the log too (about 0.12 ms a write
@@ -220,6 +251,53 @@ void ContainerConnection::Checkpoint() noexcept
     (void)::sqlite3_wal_checkpoint_v2(open_->database.getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                       nullptr);
     mayWait_ = true;
+}
+
+void ContainerConnection::DeferWrites()
+{
+    writesDeferred = true;
+}
+
+void ContainerConnection::FlushDeferred() noexcept
+{
+    writesDeferred = false;
+    std::vector<std::shared_ptr<ContainerConnection>> kept;
+    {
+        Registry& registry = TheRegistry();
+        const std::lock_guard lock(registry.mutex);
+        for (const auto& [file, connection] : registry.connections) {
+            kept.push_back(connection);
+        }
+    }
+    for (const auto& connection : kept) {
+        connection->Flush();
+    }
+}
+
+void ContainerConnection::Flush() noexcept
+{
+    const std::lock_guard lock(mutex_);
+    if (!open_ || open_->process != ::getpid() || !open_->wrote) {
+        return;
+    }
+    open_->wrote = false;
+    sqlite3* const handle = open_->database.getHandle();
+    int logFrames = -1;
+    int copiedFrames = -1;
+    mayWait_ = false;
+    const int result = ::sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
+    mayWait_ = true;
+    if (result == SQLITE_OK && copiedFrames == logFrames) {
+        return; // the log synced before the copy, the file after it
+    }
+    // Another process held the copy off: the log itself then has to be on the disk, and the
+    // copy is left to the next checkpoint.
+    const std::string log = file_.native() + "-wal";
+    const int descriptor = ::open(log.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor >= 0) {
+        (void)::fdatasync(descriptor);
+        ::close(descriptor);
+    }
 }
 
 // SQLite's own busy timeout backs off to 100 ms naps, so a waiting writer keeps losing the lock

@@ -47,13 +47,22 @@ public:
     bool UsesWriteAheadLog() const;
     void SetUsesWriteAheadLog(bool uses);
 
-    // Copies the log into the file after a write, without waiting for anyone.
+    // Copies the log into the file after a write, without waiting for anyone; while writes are
+    // deferred, leaves the log to FlushDeferred().
     void Checkpoint() noexcept;
+
+    // While deferred, commits go to the log without a sync and stay there (SQLite's own
+    // checkpoint still copies a log grown past its limit); FlushDeferred() copies every kept
+    // connection's log into its file, each on the disk when it returns, and ends the deferral.
+    static void DeferWrites();
+    static void FlushDeferred() noexcept;
 
 private:
     struct Open;
 
     static int WaitWhileBusy(void* connection, int attempt);
+    void Flush() noexcept;
+    void ApplyDeferral();
 
     const std::filesystem::path file_;
     std::mutex mutex_;

@@ -2,6 +2,7 @@
 // root of its own and a battery from a sysfs fixture or the simulated battery.
 #include "platform/foundation/Object.h"
 #include "platform/globalization/CultureInfo.h"
+#include "platform/storage/ApplicationDataContainer.h"
 #include "shared/ApplicationSettingsHelper.h"
 #include "shared/handoff/HandoffFile.h"
 #include "support/FileBytes.h"
@@ -20,10 +21,12 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -443,6 +446,82 @@ TEST_F(TaskHostProcessTest, ARunReadsThePowerSupplyFolderOnce)
             EXPECT_EQ(count, 1) << name;
         }
     }
+}
+
+// The syncs of one run of the host, preloaded with the counter: the synced files' paths.
+std::vector<std::string> SyncsOfARun(const char* entryPoint)
+{
+    const TestSupport::TempFolder folder;
+    const auto log = folder.Path() / "syncs";
+    ScopedEnvironment preload("LD_PRELOAD", TestSupport::ToolPath("sync_counter.so").string());
+    ScopedEnvironment syncLog("ZANDRELL_SYNC_LOG", log.string());
+    // The sanitizers' runtime wants to come first; the counter only forwards.
+    ScopedEnvironment asan("ASAN_OPTIONS", std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
+                                               ":verify_asan_link_order=0");
+    const HostResult result = RunHost({entryPoint});
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    std::vector<std::string> syncs;
+    std::istringstream lines(Contents(log));
+    for (std::string line; std::getline(lines, line);) {
+        syncs.push_back(line);
+    }
+    return syncs;
+}
+
+std::string Text(const Platform::Object& value)
+{
+    return value.As<std::string>();
+}
+
+// A run stores its settings as it goes, but they reach the disk once, as it ends: a run that
+// changes many settings syncs no more than one that changes one. Between the runs the stored
+// values are made stale, so each run has to write (a run in the same second as the last one
+// would otherwise find its stamp already there).
+TEST_F(TaskHostProcessTest, ARunSyncsItsSettingsOnceWhateverItChanges)
+{
+    const TestSupport::TempFolder tree;
+    std::filesystem::copy(Fixture("charging_full"), tree.Path(), std::filesystem::copy_options::recursive);
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", tree.Path().string());
+    ASSERT_EQ(RunHost({In15}).exitCode, 0);
+
+    using Shared::ApplicationSettingsHelper;
+    const auto stale = Platform::Object(std::string("1/1/2001 1:00:00 AM"));
+    // Many: the run's stamps, its percentage and the time since the last charge, and every alert.
+    RunScene::SwitchEveryAlertOn(50.0);
+    ApplicationSettingsHelper::SaveSettingsValue("BGTask_PrevTaskRunTimeStamp", stale);
+    ApplicationSettingsHelper::SaveSettingsValue("TimeSinceLastChargeDateTimeStamp", stale);
+    ApplicationSettingsHelper::SaveSettingsValue("TimeSinceLastChargeInMinutes", Platform::Object(12.5));
+    const std::vector<std::string> many = SyncsOfARun(In15);
+    // One: the run's stamp alone is stale.
+    ApplicationSettingsHelper::SaveSettingsValue("BGTask_PrevTaskRunTimeStamp", stale);
+    const std::vector<std::string> one = SyncsOfARun(In25);
+
+    EXPECT_NE(Text(ApplicationSettingsHelper::ReadSettingsValue("BGTask_PrevTaskRunTimeStamp")), Text(stale));
+    EXPECT_FALSE(many.empty()); // the run's writes do reach the disk
+    EXPECT_LE(many.size(), 4U);
+    EXPECT_EQ(many.size(), one.size());
+    for (const std::string& file : many) {
+        EXPECT_NE(file.find("/Settings"), std::string::npos) << file;
+    }
+}
+
+// The settings that a run wrote are in the container's file itself when the run has exited,
+// not only in its log: a copy of the file alone holds them.
+TEST_F(TaskHostProcessTest, AfterARunTheSettingsFileAloneHoldsItsSettings)
+{
+    ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
+    RunScene::SwitchEveryAlertOn(50.0);
+    ASSERT_EQ(RunHost({In15}).exitCode, 0);
+
+    const auto file = home.Path() / "Settings" / "local.sqlite";
+    const TestSupport::TempFolder elsewhere;
+    std::filesystem::copy_file(file, elsewhere.Path() / "copy.sqlite");
+    const Platform::Storage::ApplicationDataContainer copy(elsewhere.Path() / "copy.sqlite");
+    const auto percent = copy.Lookup("BGTask_PrevTaskRunBatPercent");
+    ASSERT_TRUE(percent);
+    EXPECT_EQ(percent->As<double>(), 99.8);
+    EXPECT_TRUE(copy.Lookup("BGTask_PrevTaskRunTimeStamp"));
+    EXPECT_TRUE(copy.Lookup("TimeSinceLastChargeDateTimeStamp"));
 }
 
 } // namespace
