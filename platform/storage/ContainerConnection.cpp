@@ -126,6 +126,7 @@ ContainerConnection::~ContainerConnection()
     if (open_ && open_->process != ::getpid()) {
         (void)open_.release();
     }
+    Detach();
 }
 
 std::shared_ptr<ContainerConnection> ContainerConnection::For(const std::filesystem::path& file)
@@ -196,6 +197,11 @@ SQLite::Database* ContainerConnection::Attach(bool create)
 
 void ContainerConnection::Detach() noexcept
 {
+    // Closing never copies the log into the file: what a deferred write left there is at
+    // least put on the disk first.
+    if (open_ && open_->wrote) {
+        SyncLog();
+    }
     open_.reset();
 }
 
@@ -280,7 +286,6 @@ void ContainerConnection::Flush() noexcept
     if (!open_ || open_->process != ::getpid() || !open_->wrote) {
         return;
     }
-    open_->wrote = false;
     sqlite3* const handle = open_->database.getHandle();
     int logFrames = -1;
     int copiedFrames = -1;
@@ -288,16 +293,22 @@ void ContainerConnection::Flush() noexcept
     const int result = ::sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
     mayWait_ = true;
     if (result == SQLITE_OK && copiedFrames == logFrames) {
-        return; // the log synced before the copy, the file after it
+        open_->wrote = false; // the log synced before the copy, the file after it
+        return;
     }
     // Another process held the copy off: the log itself then has to be on the disk, and the
     // copy is left to the next checkpoint.
-    const std::string log = file_.native() + "-wal";
-    const int descriptor = ::open(log.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (descriptor >= 0) {
-        (void)::fdatasync(descriptor);
-        ::close(descriptor);
+    SyncLog();
+}
+
+void ContainerConnection::SyncLog() noexcept
+{
+    sqlite3_file* log = nullptr;
+    if (::sqlite3_file_control(open_->database.getHandle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK &&
+        log != nullptr && log->pMethods != nullptr) {
+        (void)log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
     }
+    open_->wrote = false;
 }
 
 // SQLite's own busy timeout backs off to 100 ms naps, so a waiting writer keeps losing the lock

@@ -62,6 +62,7 @@ private:
 
     static int WaitWhileBusy(void* connection, int attempt);
     void Flush() noexcept;
+    void SyncLog() noexcept;
     void ApplyDeferral();
 
     const std::filesystem::path file_;
