@@ -249,6 +249,9 @@ void HandoffFile::Append(const std::filesystem::path& file, std::string_view tex
         }
         Fail(ENOSPC, "cannot append the whole record to", file);
     }
+    // A background run's only sample: on the disk before the run is over. A failed sync leaves
+    // the record written, for the import to find unless the power goes first.
+    static_cast<void>(::fdatasync(descriptor));
 }
 
 HandoffRecordFormat::ParsedText HandoffFile::Read(const std::filesystem::path& file,

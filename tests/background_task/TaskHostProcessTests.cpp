@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -474,7 +476,7 @@ std::string Text(const Platform::Object& value)
 }
 
 // A run stores its settings as it goes, but they reach the disk once, as it ends: a run that
-// changes many settings syncs no more than one that changes one. Between the runs the stored
+// changes many settings syncs no more than one that changes one. Its record is synced too. Between the runs the stored
 // values are made stale, so each run has to write (a run in the same second as the last one
 // would otherwise find its stamp already there).
 TEST_F(TaskHostProcessTest, ARunSyncsItsSettingsOnceWhateverItChanges)
@@ -497,12 +499,18 @@ TEST_F(TaskHostProcessTest, ARunSyncsItsSettingsOnceWhateverItChanges)
     const std::vector<std::string> one = SyncsOfARun(In25);
 
     EXPECT_NE(Text(ApplicationSettingsHelper::ReadSettingsValue("BGTask_PrevTaskRunTimeStamp")), Text(stale));
-    EXPECT_FALSE(many.empty()); // the run's writes do reach the disk
-    EXPECT_LE(many.size(), 4U);
-    EXPECT_EQ(many.size(), one.size());
-    for (const std::string& file : many) {
-        EXPECT_NE(file.find("/Settings"), std::string::npos) << file;
+    const auto count = [](const std::vector<std::string>& syncs, const char* part) {
+        return std::count_if(syncs.begin(), syncs.end(),
+                             [part](const std::string& file) { return file.find(part) != std::string::npos; });
+    };
+    for (const auto* syncs : {&many, &one}) {
+        // The record is synced once; nothing but the record and the settings is synced.
+        EXPECT_EQ(count(*syncs, "/LocalState/bgbatteryfile.txt"), 1);
+        EXPECT_EQ(count(*syncs, "/Settings"), static_cast<std::ptrdiff_t>(syncs->size()) - 1);
     }
+    EXPECT_GE(count(many, "/Settings/local.sqlite"), 1); // the settings do reach the disk
+    EXPECT_LE(count(many, "/Settings"), 4);
+    EXPECT_EQ(count(many, "/Settings"), count(one, "/Settings"));
 }
 
 // The settings that a run wrote are in the container's file itself when the run has exited,
