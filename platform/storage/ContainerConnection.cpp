@@ -1,5 +1,6 @@
 #include "platform/storage/ContainerConnection.h"
 
+#include "platform/foundation/DebugLog.h"
 #include "platform/storage/ApplicationData.h"
 
 #include <sqlite3.h>
@@ -298,6 +299,8 @@ void ContainerConnection::Flush() noexcept
     }
     // Another process held the copy off: the log itself then has to be on the disk, and the
     // copy is left to the next checkpoint.
+    DebugLog::Write("settings", "ContainerConnection::Flush",
+                    result == SQLITE_OK ? "the log was not copied whole: synced as it is" : ::sqlite3_errstr(result));
     SyncLog();
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <fcntl.h>
@@ -251,7 +252,9 @@ void HandoffFile::Append(const std::filesystem::path& file, std::string_view tex
     }
     // A background run's only sample: on the disk before the run is over. A failed sync leaves
     // the record written, for the import to find unless the power goes first.
-    static_cast<void>(::fdatasync(descriptor));
+    if (::fdatasync(descriptor) != 0) {
+        Platform::DebugLog::Write("handoff", "HandoffFile::Append", std::strerror(errno));
+    }
 }
 
 HandoffRecordFormat::ParsedText HandoffFile::Read(const std::filesystem::path& file,
