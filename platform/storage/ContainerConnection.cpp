@@ -27,6 +27,9 @@ constexpr std::chrono::milliseconds BusyPoll{1};
 constexpr mode_t OwnerOnlyFile = 0600;
 // The package has two containers; tests go through many package roots.
 constexpr std::size_t KeptConnections = 8;
+// Looks and opens in a row that all lose to another process setting the file aside: it is not
+// doing that for ever.
+constexpr int AttachAttempts = 5;
 
 // What tells the file at a path apart from the one that was opened. An open connection keeps its
 // inode alive, so a new file at the path never gets the same number.
@@ -162,38 +165,48 @@ SQLite::Database* ContainerConnection::Attach(bool create)
     if (open_ && open_->process != ::getpid()) {
         (void)open_.release();
     }
-    struct stat status{};
-    bool present = ::stat(file_.c_str(), &status) == 0;
-    if (!present && (errno == ENOENT || errno == ENOTDIR)) {
-        Detach();
-        if (!create) {
-            return nullptr;
-        }
-        CreateOwnerOnlyFile(file_);
-        present = ::stat(file_.c_str(), &status) == 0;
-    }
-    // Taken before the open: if the file is replaced meanwhile, the next call sees a mismatch.
-    const FileIdentity identity = present ? IdentityOf(status) : FileIdentity{};
-    attached_ = present ? std::optional(DamagedStore::Identity{status.st_dev, status.st_ino}) : std::nullopt;
-    if (open_ && open_->identity != identity) {
-        Detach();
-    }
-    if (!open_) {
-        try {
-            open_ = std::make_unique<Open>(file_, identity, *this);
-        } catch (const SQLite::Exception&) {
-            // Removed by someone else since the look: that is an empty container again.
-            if (!create && !FileExists(file_)) {
+    // Another process may set the file aside between the look and the open; the next look then
+    // finds no file and makes the new one.
+    for (int attempt = 1;; ++attempt) {
+        struct stat status{};
+        bool present = ::stat(file_.c_str(), &status) == 0;
+        if (!present && (errno == ENOENT || errno == ENOTDIR)) {
+            Detach();
+            if (!create) {
                 return nullptr;
             }
-            throw;
+            CreateOwnerOnlyFile(file_);
+            present = ::stat(file_.c_str(), &status) == 0;
         }
+        // Taken before the open: if the file is replaced meanwhile, the next call sees a mismatch.
+        const FileIdentity identity = present ? IdentityOf(status) : FileIdentity{};
+        attached_ = present ? std::optional(DamagedStore::Identity{status.st_dev, status.st_ino}) : std::nullopt;
+        if (open_ && open_->identity != identity) {
+            Detach();
+        }
+        if (!open_) {
+            try {
+                open_ = std::make_unique<Open>(file_, identity, *this);
+            } catch (const SQLite::Exception&) {
+                // Removed by someone else since the look: that is an empty container again.
+                if (FileExists(file_)) {
+                    throw;
+                }
+                if (!create) {
+                    return nullptr;
+                }
+                if (attempt >= AttachAttempts) {
+                    throw;
+                }
+                continue;
+            }
+        }
+        ApplyDeferral();
+        // Every call reads the pages from the file, not from this connection's cache, so damage
+        // done to the file between calls shows as it did when each call opened the file.
+        ::sqlite3_db_release_memory(open_->database.getHandle());
+        return &open_->database;
     }
-    ApplyDeferral();
-    // Every call reads the pages from the file, not from this connection's cache, so damage done
-    // to the file between calls shows as it did when each call opened the file.
-    ::sqlite3_db_release_memory(open_->database.getHandle());
-    return &open_->database;
 }
 
 void ContainerConnection::Detach() noexcept
