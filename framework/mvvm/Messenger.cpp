@@ -18,7 +18,9 @@ void Messenger::Unregister(const void* recipient)
 
 void Messenger::Add(const void* recipient, std::type_index type, std::function<void(const void*)> action)
 {
-    auto registration = std::make_shared<Registration>(recipient, type, std::move(action));
+    // Braces, not make_shared: clang 14 has no aggregate initialisation from parentheses, and
+    // the atomic member rules out building one first and moving it in.
+    std::shared_ptr<Registration> registration(new Registration{recipient, type, std::move(action)});
     std::lock_guard lock(mutex_);
     registrations_.push_back(std::move(registration));
 }
