@@ -1,6 +1,20 @@
 if(ZANDRELL_SANITIZE AND ZANDRELL_TSAN)
   message(FATAL_ERROR "ZANDRELL_SANITIZE and ZANDRELL_TSAN cannot be combined")
 endif()
+if(ZANDRELL_FUZZ AND (ZANDRELL_SANITIZE OR ZANDRELL_TSAN))
+  message(FATAL_ERROR "ZANDRELL_FUZZ brings its own sanitizers; build it without ZANDRELL_SANITIZE or ZANDRELL_TSAN")
+endif()
+if(ZANDRELL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ZANDRELL_FUZZ needs clang (libFuzzer): configure with CXX=clang++")
+  endif()
+  # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+  # Clang 14 cannot emit the function-type check together with coverage in a coroutine
+  # ("cannot represent a difference across sections"), so that one check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 if(ZANDRELL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
