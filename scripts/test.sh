@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and runs every test: the plain build, qmllint over the markup,
-# the build with AddressSanitizer and UndefinedBehaviorSanitizer, and the concurrency tests
-# under ThreadSanitizer.
+# the build with AddressSanitizer and UndefinedBehaviorSanitizer, the concurrency tests under
+# ThreadSanitizer, and the fuzz targets (kept inputs replayed, then a short run of each).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,3 +28,6 @@ cmake --build build/release --target all_qmllint
 run_suite asan
 # ThreadSanitizer runs the tests whose names mark them as concurrency tests.
 run_suite tsan -R 'Concurren|Thread|Parallel|Dispatcher|Semaphore|Pool|Gate|Stress'
+# About two minutes of fuzzing in all, plus the clang build.
+echo "== fuzz build, replay and short runs"
+ZANDRELL_FUZZ_SECONDS=${ZANDRELL_FUZZ_SECONDS:-15} ./scripts/fuzz.sh
