@@ -1,15 +1,14 @@
 // Any bytes as a settings container's file: every call either works or throws the store's
-// documented error, and a write that returns can be read back.
+// documented error. A write that returns is not always read back: damage that SQLite does not
+// notice (a torn index, a page it does not visit) can hide it, and the store trusts SQLite.
 #include "framework/settings/SettingsFormatError.h"
 #include "framework/settings/SettingsStore.h"
-#include "fuzz/support/Check.h"
 #include "fuzz/support/ScratchFolder.h"
 #include "platform/foundation/Object.h"
 #include "platform/storage/ApplicationDataContainer.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,13 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Tolerate([&] { (void)SettingsStore(container).Read<std::int32_t>("SS_BattGrtPercent", 98); });
     Tolerate([&] {
         container.Insert("BattGrtDisRateValue", Object(std::int32_t{40}));
-        const std::optional<Object> back = container.Lookup("BattGrtDisRateValue");
-        FUZZ_CHECK(back && back->Is<std::int32_t>() && back->As<std::int32_t>() == 40);
+        (void)container.Lookup("BattGrtDisRateValue");
     });
     Tolerate([&] {
         SettingsStore store(container);
         store.Write<std::string>("AppLiveTile", "smily");
-        FUZZ_CHECK(store.Read<std::string>("AppLiveTile", "") == "smily");
+        (void)store.Read<std::string>("AppLiveTile", "");
     });
     Tolerate([&] { (void)container.Take("BattGrtDisRateValue"); });
     Tolerate([&] { (void)container.Remove("AppLiveTile"); });
