@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (build/fuzz, clang), replays every input kept in fuzz/corpus/<target>
 # and fuzz/crashes/<target>, then fuzzes each target for a bounded time from a copy of its
-# corpus. Fails on the first input that crashes or breaks a check; the input is left in
+# corpus, with fuzz/dict/<target>.dict where there is one. Fails on the first input that crashes or breaks a check; the input is left in
 # build/fuzz/artifacts/.
 #   ZANDRELL_FUZZ_SECONDS  time per target (default 15); 0 replays only
 #   ZANDRELL_FUZZ_TARGETS  the targets to run (default: all)
@@ -43,8 +43,10 @@ for target in $targets; do
     echo "== fuzz $target: ${seconds}s"
     work=$(mktemp -d)
     cp -r "fuzz/corpus/$target/." "$work/"
+    dictionary=()
+    [ -f "fuzz/dict/$target.dict" ] && dictionary=(-dict="fuzz/dict/$target.dict")
     status=0
-    "$binary" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+    "$binary" "${limits[@]}" "${dictionary[@]}" -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$artifacts/$target-" "$work" >"$artifacts/$target.log" 2>&1 || status=$?
     rm -rf "$work"
     grep -E '^stat::number_of_executed_units' "$artifacts/$target.log" || true
