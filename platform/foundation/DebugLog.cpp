@@ -146,8 +146,16 @@ void DebugLog::Write(std::string_view category, std::string_view where, std::str
     }
 }
 
+#if defined(__cpp_lib_source_location)
 void DebugLog::Swallowed(std::string_view category, std::source_location where) noexcept
 {
+    const char* const function = where.function_name();
+    const char* const file = where.file_name();
+    const auto line = where.line();
+#else
+void DebugLog::Swallowed(std::string_view category, const char* function, const char* file, unsigned line) noexcept
+{
+#endif
     try {
         if (!IsEnabled(category)) {
             return;
@@ -161,8 +169,8 @@ void DebugLog::Swallowed(std::string_view category, std::source_location where) 
             } catch (...) {
             }
         }
-        std::string place(FunctionName(where.function_name()));
-        place.append(" (").append(FileName(where.file_name())).append(":").append(std::to_string(where.line()));
+        std::string place(FunctionName(function));
+        place.append(" (").append(FileName(file)).append(":").append(std::to_string(line));
         place.append(")");
         Write(category, place, what);
     } catch (...) {
