@@ -13,6 +13,7 @@
 #include "app/models/Battery/BatteryItem.h"
 #include "bench/SampleRows.h"
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/UtcStamp.h"
 #include "platform/globalization/CultureInfo.h"
 #include "shared/StringsConstant.h"
 
@@ -30,6 +31,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -43,7 +45,7 @@ using Zandrell::Models::Battery::BatteryItemPtr;
 
 namespace {
 
-constexpr const char* StampFormat = "yyyy-MM-ddTHH:mm:ss.fffffffZ";
+constexpr std::string_view StampFormat = Platform::UtcStamp::Format;
 
 // A package root of its own with an initialized samples table; removed at exit.
 class BenchHome {

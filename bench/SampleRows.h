@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/foundation/DateTime.h"
-#include "platform/globalization/CultureInfo.h"
+#include "platform/foundation/UtcStamp.h"
 #include "shared/StringsConstant.h"
 
 #include <SQLiteCpp/Database.h>
@@ -30,13 +30,12 @@ inline void FillSampleRows(const std::string& file, const std::vector<Platform::
                              " DesignCapacityInMilliwattHours, FullChargeCapacityInMilliwattHours,"
                              " RemainingCapacityInMilliwattHours, ChargeRateInMilliwatts, Percentage)"
                              " VALUES (?, ?, ?, ?, ?, 57000, 51300, ?, ?, ?)");
-    const auto& invariant = Platform::Globalization::CultureInfo::InvariantCulture();
     for (std::size_t i = stamps.size(); i-- > 0;) {
         const DateTime& at = stamps[i];
         const std::int32_t time = StringsConstant::GetTimeInInt(at);
         const double percentage = static_cast<double>(i % 100);
         const bool discharging = i / 100 % 2 == 0;
-        insert.bind(1, at.ToUniversalTime().ToString("yyyy-MM-ddTHH:mm:ss.fffffffZ", invariant));
+        insert.bind(1, Platform::UtcStamp::Text(at));
         insert.bind(2, StringsConstant::GetDateInInt(at));
         insert.bind(3, time);
         insert.bind(4, time / 10);

@@ -71,4 +71,9 @@ std::optional<DateTime> UtcStamp::Parse(std::string_view text)
     return general->WithKind(DateTimeKind::Utc);
 }
 
+std::string UtcStamp::Text(const DateTime& instant)
+{
+    return instant.ToUniversalTime().ToString(Format, Globalization::CultureInfo::InvariantCulture());
+}
+
 } // namespace Platform

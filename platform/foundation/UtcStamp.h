@@ -3,6 +3,7 @@
 #include "platform/foundation/DateTime.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -14,6 +15,9 @@ public:
     UtcStamp() = delete;
 
     static constexpr std::string_view Format = "yyyy-MM-ddTHH:mm:ss.fffffffZ";
+
+    // The instant in that form.
+    static std::string Text(const DateTime& instant);
 
     // What DateTime::ParseExact reads with Format and the invariant culture, as a UTC time;
     // nothing when the text is not of the form. Text of exactly the form is read without the

@@ -1,7 +1,7 @@
 #include "platform/notifications/NotificationLog.h"
 
 #include "platform/foundation/DateTime.h"
-#include "platform/globalization/CultureInfo.h"
+#include "platform/foundation/UtcStamp.h"
 #include "platform/notifications/NotificationFiles.h"
 
 #include <cstdio>
@@ -43,8 +43,7 @@ NotificationLog::NotificationLog(std::filesystem::path file) : file_(std::move(f
 
 void NotificationLog::Append(const ToastNotification& toast, std::uint32_t notificationId)
 {
-    const std::string time =
-        DateTime::UtcNow().ToString("yyyy-MM-ddTHH:mm:ss.fffffffZ", Globalization::CultureInfo::InvariantCulture());
+    const std::string time = UtcStamp::Text(DateTime::UtcNow());
     const std::string entry = "{\"time\":" + JsonString(time) + ",\"tag\":" + JsonString(toast.Tag()) +
                               ",\"group\":" + JsonString(toast.Group()) +
                               ",\"notificationId\":" + std::to_string(notificationId) +

@@ -15,6 +15,7 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <SQLiteCpp/VariadicBind.h>
 
 #include <cctype>
 #include <cerrno>
@@ -204,7 +205,7 @@ Row Snapshot(const BatteryItem& item)
 
 std::string StoredStamp(const DateTime& stamp)
 {
-    return stamp.ToUniversalTime().ToString(StampFormat, Platform::Globalization::CultureInfo::InvariantCulture());
+    return Platform::UtcStamp::Text(stamp);
 }
 
 // Parameters 1 to 10, in column order.
@@ -258,8 +259,7 @@ template <class... Parameters>
 SQLite::Statement Prepare(SQLite::Database& connection, const std::string& sql, Parameters... parameters)
 {
     SQLite::Statement statement(connection, sql);
-    int index = 0;
-    (statement.bind(++index, parameters), ...);
+    SQLite::bind(statement, parameters...);
     return statement;
 }
 
