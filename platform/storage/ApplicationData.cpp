@@ -120,7 +120,8 @@ std::filesystem::path ApplicationData::EnsureFolder(const std::filesystem::path&
         }
         // Made by an older version, by hand or under a loose umask: the data is the user's alone.
         // Never the folders above it, which are not the package's.
-        if (tighten) {
+        // The look above already tells a folder that needs nothing, the usual case on every call.
+        if (tighten && (status.st_mode & 077) != 0 && status.st_uid == ::geteuid()) {
             TightenFolder(folder);
         }
         return folder;
