@@ -228,6 +228,9 @@ std::string OpenFailureReason(const std::filesystem::path& file)
 // A damaged file is set aside at most this often in one call; a file that is damaged again at
 // once is not the old damage.
 constexpr int SetAsidesInOneCall = 2;
+// A call that fails because another process took the file away or replaced it while the call
+// used it is made again on what the path names now; not for ever.
+constexpr int ReplacementsInOneCall = 5;
 
 // Runs the work in one transaction on the process's connection for the file. Outside a
 // transaction a WAL connection holds no snapshot, so each call sees the other processes' last
@@ -240,6 +243,7 @@ auto Run(const std::filesystem::path& file, Access access, const char* doing, Wo
     using Result = std::invoke_result_t<Work, ContainerConnection*>;
     const std::shared_ptr<ContainerConnection> connection = ContainerConnection::For(file);
     const std::lock_guard lock(connection->Mutex());
+    int replaced = 0;
     for (int setAside = 0;; ++setAside) {
         std::string reason;
         try {
@@ -282,6 +286,12 @@ auto Run(const std::filesystem::path& file, Access access, const char* doing, Wo
                 reason += OpenFailureReason(file);
             }
             if (!DamagedStore::IsDamage(error.getErrorCode()) && !DamagedStore::IsDamage(error.getExtendedErrorCode())) {
+                // Nothing was committed: the call can be made again on the file there now.
+                if (connection->Attached() != DamagedStore::IdentityOf(file) && replaced < ReplacementsInOneCall) {
+                    ++replaced;
+                    --setAside;
+                    continue;
+                }
                 throw StoreError(doing, file, reason);
             }
         } catch (const ForeignDatabase& error) {

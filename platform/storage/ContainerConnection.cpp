@@ -48,11 +48,15 @@ FileIdentity IdentityOf(const struct stat& status)
     return {status.st_dev, status.st_ino, status.st_mode, status.st_uid, status.st_gid};
 }
 
-bool FileExists(const std::filesystem::path& file)
+// Whether the path still names the file that was looked at (or still names none).
+bool StillNames(const std::filesystem::path& file, bool present, const FileIdentity& identity)
 {
     struct stat status{};
-    // Any answer but "not there" goes on to the open, which reports what is wrong.
-    return ::stat(file.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    if (::stat(file.c_str(), &status) != 0) {
+        // Any answer but "not there" is for the open to report.
+        return present || (errno != ENOENT && errno != ENOTDIR);
+    }
+    return present && IdentityOf(status) == identity;
 }
 
 // SQLite would create the file with the umask's mode; settings are the user's own.
@@ -188,14 +192,9 @@ SQLite::Database* ContainerConnection::Attach(bool create)
             try {
                 open_ = std::make_unique<Open>(file_, identity, *this);
             } catch (const SQLite::Exception&) {
-                // Removed by someone else since the look: that is an empty container again.
-                if (FileExists(file_)) {
-                    throw;
-                }
-                if (!create) {
-                    return nullptr;
-                }
-                if (attempt >= AttachAttempts) {
+                // Removed or replaced by someone else since the look, as a damaged file set aside
+                // and a new one made by another process: the next look decides again.
+                if (StillNames(file_, present, identity) || attempt >= AttachAttempts) {
                     throw;
                 }
                 continue;

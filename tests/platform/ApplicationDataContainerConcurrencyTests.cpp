@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -135,4 +136,54 @@ TEST(ApplicationDataContainerConcurrencyTest, WritersMeetingOneDamagedFileSetItA
     const auto setAside = TestSupport::SetAsideFiles(container.File());
     ASSERT_EQ(setAside.size(), 1u);
     EXPECT_TRUE(TestSupport::ReadBytes(setAside.front()) == garbage);
+}
+
+// Another process takes the file away and puts a whole one in its place, as a set-aside and a
+// new container do: a call that looked at the old file and opened the new one (or none), or met
+// the change in the middle, still reads one of them, never fails. The files taken away are kept,
+// as a set-aside keeps them; each replacement waits for a call to end, as one set-aside does.
+TEST(ApplicationDataContainerConcurrencyTest, AFileReplacedWhileACallUsesItFailsNoCall)
+{
+    const TestSupport::TempHome home;
+    const ApplicationDataContainer container = ApplicationData::Current().LocalSettings();
+    const std::filesystem::path file = container.File();
+    ApplicationDataContainer(file.string() + ".model").Insert("Key", Object(std::int32_t{7}));
+    const std::string whole = TestSupport::ReadBytes(file.string() + ".model");
+    TestSupport::WriteBytes(file, whole);
+
+    constexpr int replacements = 1500;
+    std::atomic<int> calls{0};
+    std::atomic<bool> done{false};
+    std::thread replacer([&] {
+        for (int i = 0; i < replacements && !done; ++i) {
+            const int seen = calls;
+            while (calls == seen && !done) {
+                std::this_thread::yield();
+            }
+            std::filesystem::rename(file, file.string() + ".gone-" + std::to_string(i));
+            TestSupport::WriteBytes(file.string() + ".next", whole);
+            std::filesystem::rename(file.string() + ".next", file);
+        }
+        done = true;
+    });
+    std::string problem;
+    int found = 0;
+    while (!done) {
+        try {
+            const std::optional<Object> value = container.Lookup("Key");
+            found += value ? 1 : 0;
+            if (value && *value != Object(std::int32_t{7})) {
+                problem = "the value read is not the one stored";
+            }
+        } catch (const std::exception& error) {
+            problem = error.what();
+        }
+        if (!problem.empty()) {
+            done = true;
+        }
+        ++calls;
+    }
+    replacer.join();
+    EXPECT_EQ(problem, "");
+    EXPECT_GT(found, 0);
 }
