@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <limits>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -30,6 +31,10 @@ constexpr std::size_t KeptConnections = 8;
 // Looks and opens in a row that all lose to another process setting the file aside: it is not
 // doing that for ever.
 constexpr int AttachAttempts = 5;
+// A short process's writes stay in the log, synced, until the log has grown this far: copying it
+// into the file costs two more syncs and a truncation (~1 ms here), while the next process reads
+// the log back (its index is rebuilt from it) at ~0.3 ms per MiB. About 40 background runs.
+constexpr std::int64_t LogBytesBeforeCopy = 1 << 20;
 
 // What tells the file at a path apart from the one that was opened. An open connection keeps its
 // inode alive, so a new file at the path never gets the same number.
@@ -253,13 +258,14 @@ void ContainerConnection::ApplyDeferral()
 void ContainerConnection::Checkpoint() noexcept
 {
     if (open_->deferred) {
-        // A short process writes a handful of settings and exits: one copy at its end (the
-        // flush) instead of a copy and four syncs per write. Meanwhile the log holds the
-        // process's writes, and other connections read them from there.
+        // A short process writes a handful of settings and exits: one sync of the log at its end
+        // (the flush) instead of a copy and four syncs per write. The log holds the process's
+        // writes, and other connections read them from there.
         open_->wrote = true;
         return;
     }
-    // Right after each write, so that the file alone holds the settings between calls: damage
+    // Right after each write, so that the file alone holds the settings between calls while the
+    // application writes (a background run leaves a short log, see Flush): damage
     // done to it behind the store's back shows (a log would hide damaged pages, then be copied
     // over them), and a copy of the file is whole. Truncating the log too (about 0.12 ms a write
     // over a plain checkpoint here) keeps a stale log from being read into a file put in place
@@ -299,6 +305,12 @@ void ContainerConnection::Flush() noexcept
     if (!open_ || open_->process != ::getpid() || !open_->wrote) {
         return;
     }
+    // The log on the disk is as durable as the file; the next copy, this process's at a longer
+    // log or the application's after its next write, empties it.
+    if (LogBytes() < LogBytesBeforeCopy) {
+        SyncLog();
+        return;
+    }
     sqlite3* const handle = open_->database.getHandle();
     int logFrames = -1;
     int copiedFrames = -1;
@@ -314,6 +326,17 @@ void ContainerConnection::Flush() noexcept
     DebugLog::Write("settings", "ContainerConnection::Flush",
                     result == SQLITE_OK ? "the log was not copied whole: synced as it is" : ::sqlite3_errstr(result));
     SyncLog();
+}
+
+std::int64_t ContainerConnection::LogBytes() noexcept
+{
+    sqlite3_file* log = nullptr;
+    sqlite3_int64 size = 0;
+    if (::sqlite3_file_control(open_->database.getHandle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+        log == nullptr || log->pMethods == nullptr || log->pMethods->xFileSize(log, &size) != SQLITE_OK) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    return size;
 }
 
 void ContainerConnection::SyncLog() noexcept

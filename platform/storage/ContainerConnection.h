@@ -52,8 +52,9 @@ public:
     void Checkpoint() noexcept;
 
     // While deferred, commits go to the log without a sync and stay there (SQLite's own
-    // checkpoint still copies a log grown past its limit); FlushDeferred() copies every kept
-    // connection's log into its file, each on the disk when it returns, and ends the deferral.
+    // checkpoint still copies a log grown past its limit); FlushDeferred() puts every kept
+    // connection's log on the disk (copied into its file once it has grown long) before it
+    // returns, and ends the deferral.
     static void DeferWrites();
     static void FlushDeferred() noexcept;
 
@@ -63,6 +64,7 @@ private:
     static int WaitWhileBusy(void* connection, int attempt);
     void Flush() noexcept;
     void SyncLog() noexcept;
+    std::int64_t LogBytes() noexcept; // the largest value when it cannot tell
     void ApplyDeferral();
 
     const std::filesystem::path file_;

@@ -515,7 +515,9 @@ TEST_F(TaskHostProcessTest, ARunSyncsItsSettingsOnceWhateverItChanges)
 
 // The settings that a run wrote are in the container's file itself when the run has exited,
 // not only in its log: a copy of the file alone holds them.
-TEST_F(TaskHostProcessTest, AfterARunTheSettingsFileAloneHoldsItsSettings)
+// A run leaves its settings in the file and its log (the log synced before the exit): a copy of
+// the two as they lie holds them.
+TEST_F(TaskHostProcessTest, AfterARunTheSettingsFileAndItsLogHoldItsSettings)
 {
     ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
     RunScene::SwitchEveryAlertOn(50.0);
@@ -524,6 +526,9 @@ TEST_F(TaskHostProcessTest, AfterARunTheSettingsFileAloneHoldsItsSettings)
     const auto file = home.Path() / "Settings" / "local.sqlite";
     const TestSupport::TempFolder elsewhere;
     std::filesystem::copy_file(file, elsewhere.Path() / "copy.sqlite");
+    if (std::filesystem::exists(file.string() + "-wal")) {
+        std::filesystem::copy_file(file.string() + "-wal", elsewhere.Path() / "copy.sqlite-wal");
+    }
     const Platform::Storage::ApplicationDataContainer copy(elsewhere.Path() / "copy.sqlite");
     const auto percent = copy.Lookup("BGTask_PrevTaskRunBatPercent");
     ASSERT_TRUE(percent);
