@@ -1,5 +1,9 @@
 #include "platform/foundation/Clock.h"
 
+#include "platform/foundation/SystemClock.h"
+
+#include <mutex>
+
 namespace Platform {
 
 namespace {
@@ -30,11 +34,6 @@ struct OverrideSlot {
 };
 
 } // namespace
-
-DateTime SystemClock::UtcNow() const
-{
-    return DateTime::FromSystemTime(std::chrono::system_clock::now());
-}
 
 const IClock& Clock::Current()
 {

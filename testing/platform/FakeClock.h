@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/IClock.h"
 #include "platform/foundation/TimeSpan.h"
 
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "app/controls/AreaGraph.h"
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "shared/StringsConstant.h"
 #include "support/ScopedEnvironment.h"
 #include "testing/platform/FakeClock.h"

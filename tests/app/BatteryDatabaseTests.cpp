@@ -1,7 +1,7 @@
 #include "app/database/Battery/BatteryDatabase.h"
 #include "app/database/DBOperation.h"
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "platform/globalization/CultureInfo.h"
 #include "shared/StringsConstant.h"
 #include "testing/platform/FakeClock.h"

@@ -1,6 +1,6 @@
 #include "app/services/GlobalService.h"
 
-#include "platform/foundation/Clock.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "testing/platform/FakeClock.h"
 #include "tests/support/ScopedEnvironment.h"
 

@@ -1,7 +1,7 @@
 #include "shared/services/BackgroundTaskService.h"
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "platform/power/Battery.h"
 #include "platform/power/BatteryReport.h"
 #include "platform/power/PowerManager.h"

@@ -5,7 +5,7 @@
 #include "framework/navigation/NavigationCacheMode.h"
 #include "framework/navigation/PageType.h"
 #include "framework/threading/DispatcherPriority.h"
-#include "platform/foundation/Clock.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "platform/foundation/TimeSpan.h"
 #include "testing/framework/FakePage.h"
 #include "testing/framework/FakePageHost.h"

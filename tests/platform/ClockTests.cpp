@@ -1,4 +1,5 @@
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/ScopedClockOverride.h"
 
 #include "support/ScopedEnvironment.h"
 #include "testing/platform/FakeClock.h"

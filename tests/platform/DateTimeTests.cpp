@@ -1,5 +1,5 @@
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/DateTime.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "platform/globalization/CultureInfo.h"
 
 #include "support/ScopedEnvironment.h"

@@ -1,6 +1,6 @@
 #include "support/ScopedEnvironment.h"
 
-#include "platform/foundation/Clock.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "platform/power/SimulatedBattery.h"
 #include "platform/power/SimulatedBatteryModel.h"
 #include "platform/power/SimulatedPowerManager.h"

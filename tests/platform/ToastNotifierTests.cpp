@@ -1,4 +1,4 @@
-#include "platform/foundation/Clock.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "platform/notifications/ToastNotification.h"
 #include "platform/notifications/ToastNotificationManager.h"
 #include "platform/notifications/ToastNotifier.h"

@@ -1,8 +1,8 @@
 #include "shared/models/BG_BatteryInfoData.h"
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/DateTime.h"
 #include "platform/foundation/Object.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/power/BatteryReport.h"
 #include "shared/ApplicationSettingsHelper.h"

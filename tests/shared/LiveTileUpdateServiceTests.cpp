@@ -1,6 +1,6 @@
 #include "shared/services/LiveTileUpdateService.h"
 
-#include "platform/foundation/Clock.h"
+#include "platform/foundation/ScopedClockOverride.h"
 #include "platform/globalization/CultureInfo.h"
 #include "platform/notifications/NotificationFiles.h"
 #include "support/TempHome.h"

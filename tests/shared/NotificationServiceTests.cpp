@@ -1,6 +1,5 @@
 #include "shared/services/NotificationService.h"
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/TimeSpan.h"
 #include "platform/globalization/CultureInfo.h"
