@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/power/SimulatedBatteryModel.h"
 #include "platform/power/SnapshotPowerManager.h"
+
+#include <memory>
 
 namespace Platform::Power {
 
 // The power manager of the simulated battery.
 class SimulatedPowerManager final : public SnapshotPowerManager {
 public:
-    SimulatedPowerManager();
+    SimulatedPowerManager() : SnapshotPowerManager(std::make_shared<SimulatedBatteryModel>()) {}
 };
 
 } // namespace Platform::Power

@@ -4,6 +4,7 @@
 #include "platform/power/BatterySnapshotSource.h"
 
 #include <memory>
+#include <utility>
 
 namespace Platform::Power {
 
@@ -11,9 +12,9 @@ namespace Platform::Power {
 // process that only asks once starts no thread for it.
 class SourceBattery final : public Battery {
 public:
-    explicit SourceBattery(std::shared_ptr<const BatterySnapshotSource> source);
+    explicit SourceBattery(std::shared_ptr<const BatterySnapshotSource> source) : source_(std::move(source)) {}
 
-    BatteryReport GetReport() override;
+    BatteryReport GetReport() override { return source_->Read().Report(); }
 
 private:
     std::shared_ptr<const BatterySnapshotSource> source_;

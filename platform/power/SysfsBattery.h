@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 namespace Platform::Power {
 
@@ -12,7 +14,10 @@ namespace Platform::Power {
 class SysfsBattery final : public SnapshotBattery {
 public:
     explicit SysfsBattery(std::filesystem::path folder = PowerSupplyReader::DefaultFolder(),
-                          std::chrono::milliseconds pollInterval = BatteryWatcher::DefaultInterval);
+                          std::chrono::milliseconds pollInterval = BatteryWatcher::DefaultInterval)
+        : SnapshotBattery(std::make_shared<PowerSupplyReader>(std::move(folder)), pollInterval)
+    {
+    }
 };
 
 } // namespace Platform::Power
