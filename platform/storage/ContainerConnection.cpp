@@ -33,8 +33,8 @@ constexpr std::size_t KeptConnections = 8;
 constexpr int AttachAttempts = 5;
 // A short process's writes stay in the log, synced, until the log has grown this far: copying it
 // into the file costs two more syncs and a truncation (~1 ms here), while the next process reads
-// the log back (its index is rebuilt from it) at ~0.3 ms per MiB. About 40 background runs.
-constexpr std::int64_t LogBytesBeforeCopy = 1 << 20;
+// the whole log back to rebuild its index (~0.3 ms per MiB). About ten background runs.
+constexpr std::int64_t LogBytesBeforeCopy = 256 * 1024;
 
 // What tells the file at a path apart from the one that was opened. An open connection keeps its
 // inode alive, so a new file at the path never gets the same number.
@@ -207,8 +207,11 @@ SQLite::Database* ContainerConnection::Attach(bool create)
         }
         ApplyDeferral();
         // Every call reads the pages from the file, not from this connection's cache, so damage
-        // done to the file between calls shows as it did when each call opened the file.
-        ::sqlite3_db_release_memory(open_->database.getHandle());
+        // done to the file between calls shows as it did when each call opened the file. Not in
+        // a process of a few milliseconds that defers its writes: its calls follow one another.
+        if (!open_->deferred) {
+            ::sqlite3_db_release_memory(open_->database.getHandle());
+        }
         return &open_->database;
     }
 }
