@@ -21,36 +21,36 @@ std::shared_ptr<const AreaGraph::SampleList> DefaultDataSourceList()
 
 } // namespace
 
-AreaGraph::AreaGraph() : _DataSourceList(DefaultDataSourceList()) {}
+AreaGraph::AreaGraph() : dataSourceList_(DefaultDataSourceList()) {}
 
 void AreaGraph::SetAreaWidth(double value)
 {
-    const double old = std::exchange(_AreaWidth, value);
+    const double old = std::exchange(areaWidth_, value);
     OnAreaWidthChanged(old, value);
 }
 
 std::shared_ptr<AreaGraph::SampleList> AreaGraph::DataSourceList() const
 {
-    if (!_DataSourceList) {
+    if (!dataSourceList_) {
         return nullptr;
     }
-    return std::make_shared<SampleList>(*_DataSourceList);
+    return std::make_shared<SampleList>(*dataSourceList_);
 }
 
 void AreaGraph::SetDataSourceList(std::shared_ptr<const SampleList> value)
 {
-    auto old = std::exchange(_DataSourceList, std::move(value));
-    OnDataSourceListChanged(old, _DataSourceList);
+    auto old = std::exchange(dataSourceList_, std::move(value));
+    OnDataSourceListChanged(old, dataSourceList_);
 }
 
 void AreaGraph::BeginUpdate()
 {
-    _isUpdating = true;
+    isUpdating_ = true;
 }
 
 void AreaGraph::EndUpdate()
 {
-    _isUpdating = false;
+    isUpdating_ = false;
     UpdatePath();
 }
 
@@ -92,12 +92,12 @@ void AreaGraph::UpdatePath()
     if (!(AreaWidth() > 0) || !(AreaHeight() > 0)) {
         return;
     }
-    _width = AreaWidth();
-    _height = AreaHeight();
-    if (_isUpdating) {
+    width_ = AreaWidth();
+    height_ = AreaHeight();
+    if (isUpdating_) {
         return;
     }
-    _children.clear();
+    children_.clear();
 
     SampleList samples;
     if (auto copy = DataSourceList()) {
@@ -171,8 +171,8 @@ void AreaGraph::UpdatePath()
     }
     leadIn.Lines.push_back(Point{x(firstSlot) + 2, 0});
 
-    _children.push_back(MakeShape(std::move(main), 1.0));
-    _children.push_back(MakeShape(std::move(leadIn), 1.0));
+    children_.push_back(MakeShape(std::move(main), 1.0));
+    children_.push_back(MakeShape(std::move(leadIn), 1.0));
 
     if (lastSlot < RangeFactor()) {
         AreaGraphFigure tail{Point{lastX, 0}, {}};
@@ -181,7 +181,7 @@ void AreaGraph::UpdatePath()
             tail.Lines.push_back(Point{x(s), lastLevel});
         }
         tail.Lines.push_back(Point{x(RangeFactor()), 0});
-        _children.push_back(MakeShape(std::move(tail), 0.4));
+        children_.push_back(MakeShape(std::move(tail), 0.4));
     }
 }
 

@@ -19,22 +19,22 @@ public:
 
     AreaGraph();
 
-    double AreaWidth() const { return _AreaWidth; }
+    double AreaWidth() const { return areaWidth_; }
     void SetAreaWidth(double value);
 
-    double AreaHeight() const { return _AreaHeight; }
-    void SetAreaHeight(double value) { _AreaHeight = value; }
+    double AreaHeight() const { return areaHeight_; }
+    void SetAreaHeight(double value) { areaHeight_ = value; }
 
-    std::int32_t RangeFactor() const { return _RangeFactor; }
-    void SetRangeFactor(std::int32_t value) { _RangeFactor = value; }
+    std::int32_t RangeFactor() const { return rangeFactor_; }
+    void SetRangeFactor(std::int32_t value) { rangeFactor_ = value; }
 
     // A fresh copy of the stored sequence; nothing when nothing is stored.
     std::shared_ptr<SampleList> DataSourceList() const;
     // The sequence is held, not copied: each redraw copies it again. Identity decides a change.
     void SetDataSourceList(std::shared_ptr<const SampleList> value);
 
-    Color ColorBrush() const { return _ColorBrush; }
-    void SetColorBrush(Color value) { _ColorBrush = value; }
+    Color ColorBrush() const { return colorBrush_; }
+    void SetColorBrush(Color value) { colorBrush_ = value; }
 
     void BeginUpdate();
     void EndUpdate();
@@ -43,10 +43,10 @@ public:
     void OnSizeChanged(double width, double height);
 
     // The drawing, in painting order: main, lead-in, tail.
-    const std::vector<AreaGraphShape>& Children() const { return _children; }
+    const std::vector<AreaGraphShape>& Children() const { return children_; }
     // The layout size the last redraw asked for; nothing until then (the layout decides).
-    std::optional<double> Width() const { return _width; }
-    std::optional<double> Height() const { return _height; }
+    std::optional<double> Width() const { return width_; }
+    std::optional<double> Height() const { return height_; }
 
 private:
     void OnAreaWidthChanged(double oldValue, double newValue);
@@ -55,16 +55,16 @@ private:
     void UpdatePath();
     AreaGraphShape MakeShape(AreaGraphFigure figure, double opacity) const;
 
-    double _AreaWidth = 0.0;
-    double _AreaHeight = 100.0;
-    std::int32_t _RangeFactor = 144;
-    std::shared_ptr<const SampleList> _DataSourceList;
-    Color _ColorBrush = Color::Gray();
+    double areaWidth_ = 0.0;
+    double areaHeight_ = 100.0;
+    std::int32_t rangeFactor_ = 144;
+    std::shared_ptr<const SampleList> dataSourceList_;
+    Color colorBrush_ = Color::Gray();
 
-    bool _isUpdating = false;
-    std::vector<AreaGraphShape> _children;
-    std::optional<double> _width;
-    std::optional<double> _height;
+    bool isUpdating_ = false;
+    std::vector<AreaGraphShape> children_;
+    std::optional<double> width_;
+    std::optional<double> height_;
 };
 
 } // namespace Zandrell::Controls

@@ -33,21 +33,21 @@ double ToSingle(double value)
 
 void RingSegment::SetStartAngle(double value)
 {
-    if (Assign(_StartAngle, value)) {
+    if (Assign(startAngle_, value)) {
         OnStartAngleChanged();
     }
 }
 
 void RingSegment::SetEndAngle(double value)
 {
-    if (Assign(_EndAngle, value)) {
+    if (Assign(endAngle_, value)) {
         OnEndAngleChanged();
     }
 }
 
 void RingSegment::SetRadius(double value)
 {
-    if (Assign(_Radius, value)) {
+    if (Assign(radius_, value)) {
         OnRadiusChanged();
     }
 }
@@ -55,33 +55,33 @@ void RingSegment::SetRadius(double value)
 void RingSegment::SetInnerRadius(double value)
 {
     // The value is stored before the change is judged, so a refused one stays in place.
-    if (Assign(_InnerRadius, value)) {
+    if (Assign(innerRadius_, value)) {
         OnInnerRadiusChanged(value);
     }
 }
 
 void RingSegment::SetCenter(std::optional<Point> value)
 {
-    if (Assign(_Center, value)) {
+    if (Assign(center_, value)) {
         OnCenterChanged();
     }
 }
 
 void RingSegment::BeginUpdate()
 {
-    _isUpdating = true;
+    isUpdating_ = true;
 }
 
 void RingSegment::EndUpdate()
 {
-    _isUpdating = false;
+    isUpdating_ = false;
     UpdatePath();
 }
 
 void RingSegment::OnSizeChanged(double width, double height)
 {
-    _actualWidth = width;
-    _actualHeight = height;
+    actualWidth_ = width;
+    actualHeight_ = height;
     UpdatePath();
 }
 
@@ -98,8 +98,8 @@ void RingSegment::OnEndAngleChanged()
 void RingSegment::OnRadiusChanged()
 {
     // The layout answers with a size change, which redraws once more.
-    _height = 2 * Radius();
-    _width = 2 * Radius();
+    height_ = 2 * Radius();
+    width_ = 2 * Radius();
     UpdatePath();
 }
 
@@ -121,7 +121,7 @@ void RingSegment::UpdatePath()
     const double t = StrokeThickness();
     const double rIn = InnerRadius() + t / 2;
     const double rOut = Radius() - t / 2;
-    if (_isUpdating || ActualWidth() == 0 || rIn <= 0 || rOut < rIn) {
+    if (isUpdating_ || ActualWidth() == 0 || rIn <= 0 || rOut < rIn) {
         return;
     }
 
@@ -145,10 +145,10 @@ void RingSegment::UpdatePath()
 
     auto geometry = std::make_shared<PathGeometry>();
     geometry->Figures.push_back(std::move(figure));
-    if (_invalidateArrange) {
-        _invalidateArrange();
+    if (invalidateArrange_) {
+        invalidateArrange_();
     }
-    _data = std::move(geometry);
+    data_ = std::move(geometry);
 }
 
 } // namespace Zandrell::Controls

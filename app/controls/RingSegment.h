@@ -23,25 +23,25 @@ public:
 
     RingSegment() = default;
 
-    double StartAngle() const { return _StartAngle; }
+    double StartAngle() const { return startAngle_; }
     void SetStartAngle(double value);
 
-    double EndAngle() const { return _EndAngle; }
+    double EndAngle() const { return endAngle_; }
     void SetEndAngle(double value);
 
-    double Radius() const { return _Radius; }
+    double Radius() const { return radius_; }
     void SetRadius(double value);
 
-    double InnerRadius() const { return _InnerRadius; }
+    double InnerRadius() const { return innerRadius_; }
     // Throws RingSegmentArgumentError for a negative value; the value is kept all the same.
     void SetInnerRadius(double value);
 
-    std::optional<Point> Center() const { return _Center; }
+    std::optional<Point> Center() const { return center_; }
     void SetCenter(std::optional<Point> value);
 
     // Not watched: a new thickness shows at the next redraw caused by anything else.
-    double StrokeThickness() const { return _strokeThickness; }
-    void SetStrokeThickness(double value) { _strokeThickness = value; }
+    double StrokeThickness() const { return strokeThickness_; }
+    void SetStrokeThickness(double value) { strokeThickness_ = value; }
 
     // Does not nest: one EndUpdate ends any number of BeginUpdate calls.
     void BeginUpdate();
@@ -49,18 +49,18 @@ public:
 
     // The host layout reports every new laid-out size of the control here.
     void OnSizeChanged(double width, double height);
-    double ActualWidth() const { return _actualWidth; }
-    double ActualHeight() const { return _actualHeight; }
+    double ActualWidth() const { return actualWidth_; }
+    double ActualHeight() const { return actualHeight_; }
 
     // The layout size asked for by Radius; nothing until then (the layout decides).
-    std::optional<double> Width() const { return _width; }
-    std::optional<double> Height() const { return _height; }
+    std::optional<double> Width() const { return width_; }
+    std::optional<double> Height() const { return height_; }
 
     // The geometry of the last successful redraw; nothing before the first one.
-    std::shared_ptr<const PathGeometry> Data() const { return _data; }
+    std::shared_ptr<const PathGeometry> Data() const { return data_; }
 
     // The host's way to arrange the control again; every redraw asks before it replaces Data.
-    void SetInvalidateArrangeHandler(std::function<void()> handler) { _invalidateArrange = std::move(handler); }
+    void SetInvalidateArrangeHandler(std::function<void()> handler) { invalidateArrange_ = std::move(handler); }
 
 private:
     void OnStartAngleChanged();
@@ -70,21 +70,21 @@ private:
     void OnCenterChanged();
     void UpdatePath();
 
-    double _StartAngle = 0.0;
-    double _EndAngle = 0.0;
-    double _Radius = 0.0;
-    double _InnerRadius = 0.0;
-    std::optional<Point> _Center;
+    double startAngle_ = 0.0;
+    double endAngle_ = 0.0;
+    double radius_ = 0.0;
+    double innerRadius_ = 0.0;
+    std::optional<Point> center_;
     // The path shape's own default.
-    double _strokeThickness = 1.0;
+    double strokeThickness_ = 1.0;
 
-    bool _isUpdating = false;
-    double _actualWidth = 0.0;
-    double _actualHeight = 0.0;
-    std::optional<double> _width;
-    std::optional<double> _height;
-    std::shared_ptr<const PathGeometry> _data;
-    std::function<void()> _invalidateArrange;
+    bool isUpdating_ = false;
+    double actualWidth_ = 0.0;
+    double actualHeight_ = 0.0;
+    std::optional<double> width_;
+    std::optional<double> height_;
+    std::shared_ptr<const PathGeometry> data_;
+    std::function<void()> invalidateArrange_;
 };
 
 } // namespace Zandrell::Controls

@@ -10,14 +10,14 @@ namespace Zandrell::Controls {
 class RingSegmentArgumentError : public std::invalid_argument {
 public:
     RingSegmentArgumentError(const std::string& message, std::string paramName)
-        : std::invalid_argument(message), _paramName(std::move(paramName))
+        : std::invalid_argument(message), paramName_(std::move(paramName))
     {
     }
 
-    const std::string& ParamName() const noexcept { return _paramName; }
+    const std::string& ParamName() const noexcept { return paramName_; }
 
 private:
-    std::string _paramName;
+    std::string paramName_;
 };
 
 } // namespace Zandrell::Controls

@@ -78,8 +78,8 @@ AreaGraphItem::AreaGraphItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 
 void AreaGraphItem::SetAreaWidth(double value)
 {
-    const double old = _graph.AreaWidth();
-    _graph.SetAreaWidth(value);
+    const double old = graph_.AreaWidth();
+    graph_.SetAreaWidth(value);
     Refresh();
     if (old != value) {
         emit AreaWidthChanged();
@@ -88,25 +88,25 @@ void AreaGraphItem::SetAreaWidth(double value)
 
 void AreaGraphItem::SetAreaHeight(double value)
 {
-    if (_graph.AreaHeight() == value) {
+    if (graph_.AreaHeight() == value) {
         return;
     }
-    _graph.SetAreaHeight(value);
+    graph_.SetAreaHeight(value);
     emit AreaHeightChanged();
 }
 
 void AreaGraphItem::SetRangeFactor(int value)
 {
-    if (_graph.RangeFactor() == value) {
+    if (graph_.RangeFactor() == value) {
         return;
     }
-    _graph.SetRangeFactor(value);
+    graph_.SetRangeFactor(value);
     emit RangeFactorChanged();
 }
 
 QColor AreaGraphItem::ColorBrush() const
 {
-    return ToQColor(_graph.ColorBrush());
+    return ToQColor(graph_.ColorBrush());
 }
 
 void AreaGraphItem::SetColorBrush(const QColor& value)
@@ -114,23 +114,23 @@ void AreaGraphItem::SetColorBrush(const QColor& value)
     const QColor rgb = value.toRgb();
     const Color color{static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
                       static_cast<std::uint8_t>(rgb.blue()), static_cast<std::uint8_t>(rgb.alpha())};
-    if (_graph.ColorBrush() == color) {
+    if (graph_.ColorBrush() == color) {
         return;
     }
-    _graph.SetColorBrush(color);
+    graph_.SetColorBrush(color);
     emit ColorBrushChanged();
 }
 
 void AreaGraphItem::SetDataSourceList(std::shared_ptr<const SampleList> value)
 {
-    _graph.SetDataSourceList(std::move(value));
+    graph_.SetDataSourceList(std::move(value));
     Refresh();
     emit DataSourceListChanged();
 }
 
 QVariant AreaGraphItem::DataSourceListValue() const
 {
-    if (auto samples = _graph.DataSourceList()) {
+    if (auto samples = graph_.DataSourceList()) {
         return QVariant::fromValue(samples);
     }
     return QVariant();
@@ -143,20 +143,20 @@ void AreaGraphItem::SetDataSourceListValue(const QVariant& value)
 
 void AreaGraphItem::BeginUpdate()
 {
-    _graph.BeginUpdate();
+    graph_.BeginUpdate();
 }
 
 void AreaGraphItem::EndUpdate()
 {
-    _graph.EndUpdate();
+    graph_.EndUpdate();
     Refresh();
 }
 
 void AreaGraphItem::FitTo(double width, double height)
 {
-    const bool newHeight = _graph.AreaHeight() != height;
+    const bool newHeight = graph_.AreaHeight() != height;
     SetAreaHeight(height);
-    if (_graph.AreaWidth() != width) {
+    if (graph_.AreaWidth() != width) {
         SetAreaWidth(width);
     } else if (newHeight) {
         // The redraw that EndUpdate makes; nothing holds this graph's updates.
@@ -176,17 +176,17 @@ void AreaGraphItem::geometryChange(const QRectF& newGeometry, const QRectF& oldG
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        _graph.OnSizeChanged(newGeometry.width(), newGeometry.height());
+        graph_.OnSizeChanged(newGeometry.width(), newGeometry.height());
         Refresh();
     }
 }
 
 void AreaGraphItem::Refresh()
 {
-    if (const auto width = _graph.Width()) {
+    if (const auto width = graph_.Width()) {
         setImplicitWidth(*width);
     }
-    if (const auto height = _graph.Height()) {
+    if (const auto height = graph_.Height()) {
         setImplicitHeight(*height);
     }
     update();
@@ -195,7 +195,7 @@ void AreaGraphItem::Refresh()
 void AreaGraphItem::paint(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing, antialiasing());
-    for (const AreaGraphShape& shape : _graph.Children()) {
+    for (const AreaGraphShape& shape : graph_.Children()) {
         const AreaGraphFigure& figure = shape.Figure;
         QPainterPath path(QPointF(figure.StartPoint.X, figure.StartPoint.Y));
         for (const Point& point : figure.Lines) {

@@ -31,18 +31,18 @@ public:
 
     explicit AreaGraphItem(QQuickItem* parent = nullptr);
 
-    double AreaWidth() const { return _graph.AreaWidth(); }
+    double AreaWidth() const { return graph_.AreaWidth(); }
     void SetAreaWidth(double value);
-    double AreaHeight() const { return _graph.AreaHeight(); }
+    double AreaHeight() const { return graph_.AreaHeight(); }
     void SetAreaHeight(double value);
-    int RangeFactor() const { return _graph.RangeFactor(); }
+    int RangeFactor() const { return graph_.RangeFactor(); }
     void SetRangeFactor(int value);
     QColor ColorBrush() const;
     void SetColorBrush(const QColor& value);
 
     // The samples from C++: the list is held by identity, as the control expects. Every write
     // notifies; whether it redraws is the control's decision.
-    std::shared_ptr<SampleList> DataSourceList() const { return _graph.DataSourceList(); }
+    std::shared_ptr<SampleList> DataSourceList() const { return graph_.DataSourceList(); }
     void SetDataSourceList(std::shared_ptr<const SampleList> value);
     // From QML: a list held in a QVariant from C++, or an array of objects or maps with the
     // sample fields Date, DateTimeStamp, TimeRangeGroup and Percentage (a new list each time).
@@ -59,7 +59,7 @@ public:
     // Fits to the box now and after each change of its width or height, while both live.
     void FollowSizeOf(QQuickItem& box);
 
-    const AreaGraph& Graph() const { return _graph; }
+    const AreaGraph& Graph() const { return graph_; }
 
     void paint(QPainter* painter) override;
 
@@ -77,7 +77,7 @@ private:
     // After every call into the control: its requested size, then a repaint.
     void Refresh();
 
-    AreaGraph _graph;
+    AreaGraph graph_;
 };
 
 } // namespace Zandrell::Controls::Quick

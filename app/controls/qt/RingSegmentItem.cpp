@@ -110,46 +110,46 @@ QPainterPath RingSegmentItem::ToPainterPath(const PathGeometry& geometry)
 
 void RingSegmentItem::SetStartAngle(double value)
 {
-    if (_ring.StartAngle() == value) {
+    if (ring_.StartAngle() == value) {
         return;
     }
-    _ring.SetStartAngle(value);
+    ring_.SetStartAngle(value);
     Refresh();
     emit StartAngleChanged();
 }
 
 void RingSegmentItem::SetEndAngle(double value)
 {
-    if (_ring.EndAngle() == value) {
+    if (ring_.EndAngle() == value) {
         return;
     }
-    _ring.SetEndAngle(value);
+    ring_.SetEndAngle(value);
     Refresh();
     emit EndAngleChanged();
 }
 
 void RingSegmentItem::SetRadius(double value)
 {
-    if (_ring.Radius() == value) {
+    if (ring_.Radius() == value) {
         return;
     }
-    _ring.SetRadius(value);
+    ring_.SetRadius(value);
     Refresh();
     emit RadiusChanged();
 }
 
 void RingSegmentItem::SetInnerRadius(double value)
 {
-    const double previous = _ring.InnerRadius();
+    const double previous = ring_.InnerRadius();
     if (previous == value) {
         return;
     }
     try {
-        _ring.SetInnerRadius(value);
+        ring_.SetInnerRadius(value);
     } catch (const RingSegmentArgumentError& error) {
         // The control keeps what it was given; a binding must not leave a refused value behind.
         // Redrawing with the previous values gives the previous drawing again.
-        _ring.SetInnerRadius(previous);
+        ring_.SetInnerRadius(previous);
         qWarning("%s", error.what());
         return;
     }
@@ -159,7 +159,7 @@ void RingSegmentItem::SetInnerRadius(double value)
 
 std::optional<QPointF> RingSegmentItem::Center() const
 {
-    if (const auto center = _ring.Center()) {
+    if (const auto center = ring_.Center()) {
         return ToQPointF(*center);
     }
     return std::nullopt;
@@ -171,10 +171,10 @@ void RingSegmentItem::SetCenter(std::optional<QPointF> value)
     if (value) {
         center = Point{value->x(), value->y()};
     }
-    if (_ring.Center() == center) {
+    if (ring_.Center() == center) {
         return;
     }
-    _ring.SetCenter(center);
+    ring_.SetCenter(center);
     Refresh();
     emit CenterChanged();
 }
@@ -202,43 +202,43 @@ void RingSegmentItem::SetCenterValue(const QVariant& value)
 
 void RingSegmentItem::SetStrokeThickness(double value)
 {
-    if (_ring.StrokeThickness() == value) {
+    if (ring_.StrokeThickness() == value) {
         return;
     }
     // The pen follows at once; the geometry only at the next redraw the control makes.
-    _ring.SetStrokeThickness(value);
+    ring_.SetStrokeThickness(value);
     update();
     emit StrokeThicknessChanged();
 }
 
 void RingSegmentItem::SetFill(const QColor& value)
 {
-    if (_fill == value) {
+    if (fill_ == value) {
         return;
     }
-    _fill = value;
+    fill_ = value;
     update();
     emit FillChanged();
 }
 
 void RingSegmentItem::SetStroke(const QColor& value)
 {
-    if (_stroke == value) {
+    if (stroke_ == value) {
         return;
     }
-    _stroke = value;
+    stroke_ = value;
     update();
     emit StrokeChanged();
 }
 
 void RingSegmentItem::BeginUpdate()
 {
-    _ring.BeginUpdate();
+    ring_.BeginUpdate();
 }
 
 void RingSegmentItem::EndUpdate()
 {
-    _ring.EndUpdate();
+    ring_.EndUpdate();
     Refresh();
 }
 
@@ -246,17 +246,17 @@ void RingSegmentItem::geometryChange(const QRectF& newGeometry, const QRectF& ol
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        _ring.OnSizeChanged(newGeometry.width(), newGeometry.height());
+        ring_.OnSizeChanged(newGeometry.width(), newGeometry.height());
         Refresh();
     }
 }
 
 void RingSegmentItem::Refresh()
 {
-    if (const auto width = _ring.Width()) {
+    if (const auto width = ring_.Width()) {
         setImplicitWidth(*width);
     }
-    if (const auto height = _ring.Height()) {
+    if (const auto height = ring_.Height()) {
         setImplicitHeight(*height);
     }
     update();
@@ -264,19 +264,19 @@ void RingSegmentItem::Refresh()
 
 void RingSegmentItem::paint(QPainter* painter)
 {
-    const auto data = _ring.Data();
+    const auto data = ring_.Data();
     if (!data) {
         return;
     }
     const QPainterPath path = ToPainterPath(*data);
     painter->setRenderHint(QPainter::Antialiasing, antialiasing());
-    if (_fill.alpha() > 0) {
-        painter->fillPath(path, _fill);
+    if (fill_.alpha() > 0) {
+        painter->fillPath(path, fill_);
     }
     const double thickness = StrokeThickness();
-    if (_stroke.alpha() > 0 && thickness > 0) {
+    if (stroke_.alpha() > 0 && thickness > 0) {
         // The path shape's flat ends and mitred corners.
-        painter->strokePath(path, QPen(_stroke, thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter->strokePath(path, QPen(stroke_, thickness, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     }
 }
 

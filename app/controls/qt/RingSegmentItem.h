@@ -38,13 +38,13 @@ public:
     // endpoints, radii, large-arc flag and sweep direction say.
     static QPainterPath ToPainterPath(const PathGeometry& geometry);
 
-    double StartAngle() const { return _ring.StartAngle(); }
+    double StartAngle() const { return ring_.StartAngle(); }
     void SetStartAngle(double value);
-    double EndAngle() const { return _ring.EndAngle(); }
+    double EndAngle() const { return ring_.EndAngle(); }
     void SetEndAngle(double value);
-    double Radius() const { return _ring.Radius(); }
+    double Radius() const { return ring_.Radius(); }
     void SetRadius(double value);
-    double InnerRadius() const { return _ring.InnerRadius(); }
+    double InnerRadius() const { return ring_.InnerRadius(); }
     // A negative value is refused with a warning; the previous value and drawing stay.
     void SetInnerRadius(double value);
 
@@ -55,17 +55,17 @@ public:
     void SetCenterValue(const QVariant& value);
     void ResetCenter() { SetCenter(std::nullopt); }
 
-    double StrokeThickness() const { return _ring.StrokeThickness(); }
+    double StrokeThickness() const { return ring_.StrokeThickness(); }
     void SetStrokeThickness(double value);
-    QColor Fill() const { return _fill; }
+    QColor Fill() const { return fill_; }
     void SetFill(const QColor& value);
-    QColor Stroke() const { return _stroke; }
+    QColor Stroke() const { return stroke_; }
     void SetStroke(const QColor& value);
 
     void BeginUpdate();
     void EndUpdate();
 
-    const RingSegment& Ring() const { return _ring; }
+    const RingSegment& Ring() const { return ring_; }
 
     void paint(QPainter* painter) override;
 
@@ -86,10 +86,10 @@ private:
     // After every call into the control: its requested size, then a repaint.
     void Refresh();
 
-    RingSegment _ring;
+    RingSegment ring_;
     // The path shape's defaults: nothing filled, nothing stroked.
-    QColor _fill = Qt::transparent;
-    QColor _stroke = Qt::transparent;
+    QColor fill_ = Qt::transparent;
+    QColor stroke_ = Qt::transparent;
 };
 
 } // namespace Zandrell::Controls::Quick
