@@ -26,23 +26,23 @@ public:
     Framework::Task<void> OnNavigatingFromAsync(Framework::Navigation::NavigatingEventArgs& args) override;
 
     // Filled by the navigation service when it hands a page to this view model.
-    Framework::Navigation::INavigationService* NavigationService() const override { return _NavigationService; }
-    void SetNavigationService(Framework::Navigation::INavigationService* value) override { _NavigationService = value; }
-    Framework::DispatcherWrapper* Dispatcher() const override { return _Dispatcher; }
-    void SetDispatcher(Framework::DispatcherWrapper* value) override { _Dispatcher = value; }
-    std::shared_ptr<Framework::Navigation::StateDictionary> SessionState() const override { return _SessionState; }
+    Framework::Navigation::INavigationService* NavigationService() const override { return navigationService_; }
+    void SetNavigationService(Framework::Navigation::INavigationService* value) override { navigationService_ = value; }
+    Framework::DispatcherWrapper* Dispatcher() const override { return dispatcher_; }
+    void SetDispatcher(Framework::DispatcherWrapper* value) override { dispatcher_ = value; }
+    std::shared_ptr<Framework::Navigation::StateDictionary> SessionState() const override { return sessionState_; }
     void SetSessionState(std::shared_ptr<Framework::Navigation::StateDictionary> value) override
     {
-        _SessionState = std::move(value);
+        sessionState_ = std::move(value);
     }
 
 protected:
     ViewModelBase() = default;
 
 private:
-    Framework::Navigation::INavigationService* _NavigationService = nullptr;
-    Framework::DispatcherWrapper* _Dispatcher = nullptr;
-    std::shared_ptr<Framework::Navigation::StateDictionary> _SessionState;
+    Framework::Navigation::INavigationService* navigationService_ = nullptr;
+    Framework::DispatcherWrapper* dispatcher_ = nullptr;
+    std::shared_ptr<Framework::Navigation::StateDictionary> sessionState_;
 };
 
 } // namespace Zandrell::Mvvm

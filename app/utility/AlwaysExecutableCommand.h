@@ -13,13 +13,13 @@ class AlwaysExecutableCommand : public Framework::Commands::ICommand {
 public:
     bool CanExecute(const Platform::Object& parameter) const override;
     void Execute(const Platform::Object& parameter) override = 0;
-    Platform::Event<>& CanExecuteChanged() override { return _CanExecuteChanged; }
+    Platform::Event<>& CanExecuteChanged() override { return canExecuteChanged_; }
 
 protected:
     AlwaysExecutableCommand() = default;
 
 private:
-    Platform::Event<> _CanExecuteChanged;
+    Platform::Event<> canExecuteChanged_;
 };
 
 } // namespace Zandrell::Utility

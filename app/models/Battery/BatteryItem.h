@@ -16,60 +16,60 @@ public:
     BatteryItem() = default;
 
     // Set by the database insert, possibly on another thread than the readers of the sample.
-    std::int32_t Id() const { return _Id.load(std::memory_order_acquire); }
-    void SetId(std::int32_t value) { _Id.store(value, std::memory_order_release); }
+    std::int32_t Id() const { return id_.load(std::memory_order_acquire); }
+    void SetId(std::int32_t value) { id_.store(value, std::memory_order_release); }
 
-    const Platform::DateTime& DateTimeStamp() const { return _DateTimeStamp; }
-    void SetDateTimeStamp(const Platform::DateTime& value) { Set(_DateTimeStamp, value, "DateTimeStamp"); }
+    const Platform::DateTime& DateTimeStamp() const { return dateTimeStamp_; }
+    void SetDateTimeStamp(const Platform::DateTime& value) { Set(dateTimeStamp_, value, "DateTimeStamp"); }
 
-    std::int32_t Date() const { return _Date; }
-    void SetDate(std::int32_t value) { Set(_Date, value, "Date"); }
+    std::int32_t Date() const { return date_; }
+    void SetDate(std::int32_t value) { Set(date_, value, "Date"); }
 
-    std::int32_t Time() const { return _Time; }
-    void SetTime(std::int32_t value) { Set(_Time, value, "Time"); }
+    std::int32_t Time() const { return time_; }
+    void SetTime(std::int32_t value) { Set(time_, value, "Time"); }
 
-    std::int32_t TimeRangeGroup() const { return _TimeRangeGroup; }
-    void SetTimeRangeGroup(std::int32_t value) { Set(_TimeRangeGroup, value, "TimeRangeGroup"); }
+    std::int32_t TimeRangeGroup() const { return timeRangeGroup_; }
+    void SetTimeRangeGroup(std::int32_t value) { Set(timeRangeGroup_, value, "TimeRangeGroup"); }
 
-    const std::string& BatteryStatus() const { return _BatteryStatus; }
-    void SetBatteryStatus(const std::string& value) { Set(_BatteryStatus, value, "BatteryStatus"); }
+    const std::string& BatteryStatus() const { return batteryStatus_; }
+    void SetBatteryStatus(const std::string& value) { Set(batteryStatus_, value, "BatteryStatus"); }
 
-    std::int32_t DesignCapacityInMilliwattHours() const { return _DesignCapacityInMilliwattHours; }
+    std::int32_t DesignCapacityInMilliwattHours() const { return designCapacityInMilliwattHours_; }
     void SetDesignCapacityInMilliwattHours(std::int32_t value)
     {
-        Set(_DesignCapacityInMilliwattHours, value, "DesignCapacityInMilliwattHours");
+        Set(designCapacityInMilliwattHours_, value, "DesignCapacityInMilliwattHours");
     }
 
-    std::int32_t FullChargeCapacityInMilliwattHours() const { return _FullChargeCapacityInMilliwattHours; }
+    std::int32_t FullChargeCapacityInMilliwattHours() const { return fullChargeCapacityInMilliwattHours_; }
     void SetFullChargeCapacityInMilliwattHours(std::int32_t value)
     {
-        Set(_FullChargeCapacityInMilliwattHours, value, "FullChargeCapacityInMilliwattHours");
+        Set(fullChargeCapacityInMilliwattHours_, value, "FullChargeCapacityInMilliwattHours");
     }
 
-    std::int32_t RemainingCapacityInMilliwattHours() const { return _RemainingCapacityInMilliwattHours; }
+    std::int32_t RemainingCapacityInMilliwattHours() const { return remainingCapacityInMilliwattHours_; }
     void SetRemainingCapacityInMilliwattHours(std::int32_t value)
     {
-        Set(_RemainingCapacityInMilliwattHours, value, "RemainingCapacityInMilliwattHours");
+        Set(remainingCapacityInMilliwattHours_, value, "RemainingCapacityInMilliwattHours");
     }
 
-    std::int32_t ChargeRateInMilliwatts() const { return _ChargeRateInMilliwatts; }
-    void SetChargeRateInMilliwatts(std::int32_t value) { Set(_ChargeRateInMilliwatts, value, "ChargeRateInMilliwatts"); }
+    std::int32_t ChargeRateInMilliwatts() const { return chargeRateInMilliwatts_; }
+    void SetChargeRateInMilliwatts(std::int32_t value) { Set(chargeRateInMilliwatts_, value, "ChargeRateInMilliwatts"); }
 
-    double Percentage() const { return _Percentage; }
-    void SetPercentage(double value) { Set(_Percentage, value, "Percentage"); }
+    double Percentage() const { return percentage_; }
+    void SetPercentage(double value) { Set(percentage_, value, "Percentage"); }
 
 private:
-    std::atomic<std::int32_t> _Id{0};
-    Platform::DateTime _DateTimeStamp;
-    std::int32_t _Date = 0;
-    std::int32_t _Time = 0;
-    std::int32_t _TimeRangeGroup = 0;
-    std::string _BatteryStatus;
-    std::int32_t _DesignCapacityInMilliwattHours = 0;
-    std::int32_t _FullChargeCapacityInMilliwattHours = 0;
-    std::int32_t _RemainingCapacityInMilliwattHours = 0;
-    std::int32_t _ChargeRateInMilliwatts = 0;
-    double _Percentage = 0;
+    std::atomic<std::int32_t> id_{0};
+    Platform::DateTime dateTimeStamp_;
+    std::int32_t date_ = 0;
+    std::int32_t time_ = 0;
+    std::int32_t timeRangeGroup_ = 0;
+    std::string batteryStatus_;
+    std::int32_t designCapacityInMilliwattHours_ = 0;
+    std::int32_t fullChargeCapacityInMilliwattHours_ = 0;
+    std::int32_t remainingCapacityInMilliwattHours_ = 0;
+    std::int32_t chargeRateInMilliwatts_ = 0;
+    double percentage_ = 0;
 };
 
 } // namespace Zandrell::Models::Battery

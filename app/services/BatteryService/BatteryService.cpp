@@ -156,7 +156,7 @@ Framework::Task<void> AskForReview(SettingsService& settings)
 BatteryService::BatteryService() : BatteryService(Framework::ThreadPool::Default()) {}
 
 BatteryService::BatteryService(Framework::ThreadPool& pool)
-    : _settings(SettingsService::Instance()), batteryDatabase(pool), pool_(&pool)
+    : settings_(SettingsService::Instance()), batteryDatabase(pool), pool_(&pool)
 {
     using Platform::System::ApiInformation;
     if (ApiInformation::IsTypePresent(ApiInformation::HardwareButtonsType)) {
@@ -193,7 +193,7 @@ Framework::Task<void> BatteryService::Initialize()
         // A count that cannot be read starts again from the default; the largest wraps round.
         const std::int32_t count =
             SettingsServices::SettingOrDefault(&SettingsService::AppRunCount, SettingsService::AppRunCountDefault);
-        _settings.SetAppRunCount(static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1U));
+        settings_.SetAppRunCount(static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1U));
         DropDatabaseTablesIfNeeded();
         RestartBGServiceIfNeeded();
         ResetToDefaults();
@@ -246,10 +246,10 @@ void BatteryService::RestartBGServiceIfNeeded()
     const bool hadEarlierVersion = Shared::ApplicationSettingsHelper::Contains(StringsConstant::PreviousVersion, true);
     if (Utility::Numbers::NeedsToRestartBGService()) {
         Helpers::BackgroundHelper::UnregisterBackgroundTask();
-        _settings.SetAppRunCount(-1);
-        _settings.SetIsAppVerChanged(hadEarlierVersion);
+        settings_.SetAppRunCount(-1);
+        settings_.SetIsAppVerChanged(hadEarlierVersion);
     } else {
-        _settings.SetIsAppVerChanged(false);
+        settings_.SetIsAppVerChanged(false);
     }
     Helpers::BackgroundHelper::RegisterBackgroundTask();
 }
@@ -398,14 +398,14 @@ void BatteryService::HardwareButtons_BackPressed(const Platform::Object&, Platfo
         if (navigation == nullptr || navigation->CanGoBack()) {
             return;
         }
-        const std::int32_t count = _settings.AppRunCount();
-        if (_settings.IsRateAndReviewComplete() || count % ReviewEveryStarts != 0 || AppState::CanAppExit()) {
+        const std::int32_t count = settings_.AppRunCount();
+        if (settings_.IsRateAndReviewComplete() || count % ReviewEveryStarts != 0 || AppState::CanAppExit()) {
             return;
         }
         // Before the dialog's wait: the platform reads it when this handler returns.
         e.Handled = true;
         AppState::SetCanAppExit(true);
-        Framework::StartAndForget(AskForReview(_settings));
+        Framework::StartAndForget(AskForReview(settings_));
     } catch (...) {
         Platform::DebugLog::Swallowed("ui");
     }

@@ -43,7 +43,7 @@ public:
     BatteryService& operator=(const BatteryService&) = delete;
 
 private:
-    SettingsServices::SettingsService& _settings;
+    SettingsServices::SettingsService& settings_;
 
 public:
     Database::Battery::BatteryDatabase batteryDatabase;
