@@ -24,12 +24,12 @@ public:
     std::string MsgEndStr() const;
     // The signature configured with the package.
     std::string MyName() const;
-    Commands::Busy::CloseBusyCommand& CloseBusyCommand() { return _CloseBusyCommand; }
+    Commands::Busy::CloseBusyCommand& CloseBusyCommand() { return closeBusyCommand_; }
 
     const Framework::Mvvm::PropertyTable& Bindings() const override;
 
 private:
-    Commands::Busy::CloseBusyCommand _CloseBusyCommand;
+    Commands::Busy::CloseBusyCommand closeBusyCommand_;
 };
 
 } // namespace Zandrell::ViewModels

@@ -69,13 +69,13 @@ bool FromDate(std::int32_t sample, std::int32_t date)
 
 } // namespace
 
-GraphPageViewModel::GraphPageViewModel() : _TimeDayPeriodClickCommand(*this), _StringDateChangeCommand(*this)
+GraphPageViewModel::GraphPageViewModel() : timeDayPeriodClickCommand_(*this), stringDateChangeCommand_(*this)
 {
-    _CurrTimeCollection = TimeDaysCollection::Since72Hours;
+    currTimeCollection_ = TimeDaysCollection::Since72Hours;
     ResetMenuStyle();
     const bool desktop = AppState::CurrDeviceFamily() == Models::CurrentDeviceFamily::Desktop;
-    _IsMobileAdControlVisible = !desktop;
-    _IsDesktopAdControlVisible = desktop;
+    isMobileAdControlVisible_ = !desktop;
+    isDesktopAdControlVisible_ = desktop;
 }
 
 GraphPageViewModel::GraphPageViewModel(Services::BatteryService::BatteryService& batteryService)
@@ -148,7 +148,7 @@ void GraphPageViewModel::CreateGraphTimeDateItem(int whichTime)
 
 void GraphPageViewModel::SetLabel(int label, LabelPtr value)
 {
-    Set(_GraphTimeDateItem[label - 1], std::move(value), "GraphTimeDateItem" + std::to_string(label));
+    Set(graphTimeDateItem_[label - 1], std::move(value), "GraphTimeDateItem" + std::to_string(label));
 }
 
 void GraphPageViewModel::ResetMenuStyle()
@@ -161,8 +161,8 @@ void GraphPageViewModel::ResetMenuStyle()
 void GraphPageViewModel::SetButton(int button, const char* background, const char* foreground)
 {
     const std::string number = std::to_string(button);
-    Set(_SelectedBGBrush[button - 1], std::string(background), "SelectedBGBrush_Menu" + number);
-    Set(_SelectedFGBrush[button - 1], std::string(foreground), "SelectedFGBrush_Menu" + number);
+    Set(selectedBgBrush_[button - 1], std::string(background), "SelectedBGBrush_Menu" + number);
+    Set(selectedFgBrush_[button - 1], std::string(foreground), "SelectedFGBrush_Menu" + number);
 }
 
 // ---- The date list and the day graph ----

@@ -70,41 +70,41 @@ public:
     // The day graph: the samples of that yyyyMMdd date, oldest first. Failures are swallowed.
     void GetSingleBatteryDataFromDatabase(std::int32_t date);
 
-    bool IsMobileAdControlVisible() const { return _IsMobileAdControlVisible; }
-    bool IsDesktopAdControlVisible() const { return _IsDesktopAdControlVisible; }
-    Platform::DateTime CurrentDateTime() const { return _CurrentDateTime; }
-    void SetCurrentDateTime(Platform::DateTime value) { Set(_CurrentDateTime, value, "CurrentDateTime"); }
-    Models::TimeDaysCollection CurrTimeCollection() const { return _CurrTimeCollection; }
+    bool IsMobileAdControlVisible() const { return isMobileAdControlVisible_; }
+    bool IsDesktopAdControlVisible() const { return isDesktopAdControlVisible_; }
+    Platform::DateTime CurrentDateTime() const { return currentDateTime_; }
+    void SetCurrentDateTime(Platform::DateTime value) { Set(currentDateTime_, value, "CurrentDateTime"); }
+    Models::TimeDaysCollection CurrTimeCollection() const { return currTimeCollection_; }
     void SetCurrTimeCollection(Models::TimeDaysCollection value)
     {
-        Set(_CurrTimeCollection, value, "CurrTimeCollection");
+        Set(currTimeCollection_, value, "CurrTimeCollection");
     }
-    std::int32_t RangeFactor() const { return _RangeFactor; }
-    void SetRangeFactor(std::int32_t value) { Set(_RangeFactor, value, "RangeFactor"); }
+    std::int32_t RangeFactor() const { return rangeFactor_; }
+    void SetRangeFactor(std::int32_t value) { Set(rangeFactor_, value, "RangeFactor"); }
     // Oldest first; null before the first visit.
-    ItemsPtr ComplexDayBatteryItems() const { return _ComplexDayBatteryItems; }
+    ItemsPtr ComplexDayBatteryItems() const { return complexDayBatteryItems_; }
     void SetComplexDayBatteryItems(ItemsPtr value)
     {
-        Set(_ComplexDayBatteryItems, std::move(value), "ComplexDayBatteryItems");
+        Set(complexDayBatteryItems_, std::move(value), "ComplexDayBatteryItems");
     }
     // Oldest first; null until a date is picked.
-    ItemsPtr SimpleDayBatteryItems() const { return _SimpleDayBatteryItems; }
+    ItemsPtr SimpleDayBatteryItems() const { return simpleDayBatteryItems_; }
     void SetSimpleDayBatteryItems(ItemsPtr value)
     {
-        Set(_SimpleDayBatteryItems, std::move(value), "SimpleDayBatteryItems");
+        Set(simpleDayBatteryItems_, std::move(value), "SimpleDayBatteryItems");
     }
-    std::shared_ptr<const DateTimeItemList> DateTimeList() const { return _DateTimeList; }
+    std::shared_ptr<const DateTimeItemList> DateTimeList() const { return dateTimeList_; }
     void SetDateTimeList(std::shared_ptr<const DateTimeItemList> value)
     {
-        Set(_DateTimeList, std::move(value), "DateTimeList");
+        Set(dateTimeList_, std::move(value), "DateTimeList");
     }
-    std::shared_ptr<const DateTimeItem> SelectedDate() const { return _SelectedDate; }
+    std::shared_ptr<const DateTimeItem> SelectedDate() const { return selectedDate_; }
     void SetSelectedDate(std::shared_ptr<const DateTimeItem> value)
     {
-        Set(_SelectedDate, std::move(value), "SelectedDate");
+        Set(selectedDate_, std::move(value), "SelectedDate");
     }
     // Label n of 1..6, left to right; null before the first visit.
-    LabelPtr GraphTimeDateItemAt(int label) const { return _GraphTimeDateItem[label - 1]; }
+    LabelPtr GraphTimeDateItemAt(int label) const { return graphTimeDateItem_[label - 1]; }
     LabelPtr GraphTimeDateItem1() const { return GraphTimeDateItemAt(1); }
     LabelPtr GraphTimeDateItem2() const { return GraphTimeDateItemAt(2); }
     LabelPtr GraphTimeDateItem3() const { return GraphTimeDateItemAt(3); }
@@ -112,8 +112,8 @@ public:
     LabelPtr GraphTimeDateItem5() const { return GraphTimeDateItemAt(5); }
     LabelPtr GraphTimeDateItem6() const { return GraphTimeDateItemAt(6); }
     // Button n of 1..3: today, 24 hours, 72 hours.
-    std::string SelectedBGBrush(int button) const { return _SelectedBGBrush[button - 1]; }
-    std::string SelectedFGBrush(int button) const { return _SelectedFGBrush[button - 1]; }
+    std::string SelectedBGBrush(int button) const { return selectedBgBrush_[button - 1]; }
+    std::string SelectedFGBrush(int button) const { return selectedFgBrush_[button - 1]; }
     std::string SelectedBGBrush_Menu1() const { return SelectedBGBrush(1); }
     std::string SelectedBGBrush_Menu2() const { return SelectedBGBrush(2); }
     std::string SelectedBGBrush_Menu3() const { return SelectedBGBrush(3); }
@@ -123,11 +123,11 @@ public:
 
     Commands::PageViews::GraphPage::TimeDayPeriodClickCommand& TimeDayPeriodClickCommand()
     {
-        return _TimeDayPeriodClickCommand;
+        return timeDayPeriodClickCommand_;
     }
     Commands::PageViews::GraphPage::StringDateChangeCommand& StringDateChangeCommand()
     {
-        return _StringDateChangeCommand;
+        return stringDateChangeCommand_;
     }
 
     const Framework::Mvvm::PropertyTable& Bindings() const override;
@@ -149,24 +149,24 @@ private:
         RaisePropertyChanged(name);
     }
 
-    Commands::PageViews::GraphPage::TimeDayPeriodClickCommand _TimeDayPeriodClickCommand;
-    Commands::PageViews::GraphPage::StringDateChangeCommand _StringDateChangeCommand;
+    Commands::PageViews::GraphPage::TimeDayPeriodClickCommand timeDayPeriodClickCommand_;
+    Commands::PageViews::GraphPage::StringDateChangeCommand stringDateChangeCommand_;
 
     // Only the battery service is ever given.
     PageServices services_;
 
-    bool _IsMobileAdControlVisible = false;
-    bool _IsDesktopAdControlVisible = false;
-    Platform::DateTime _CurrentDateTime;
-    Models::TimeDaysCollection _CurrTimeCollection = Models::TimeDaysCollection::Since72Hours;
-    std::int32_t _RangeFactor = 0;
-    ItemsPtr _ComplexDayBatteryItems;
-    ItemsPtr _SimpleDayBatteryItems;
-    std::shared_ptr<const DateTimeItemList> _DateTimeList;
-    std::shared_ptr<const DateTimeItem> _SelectedDate;
-    std::array<LabelPtr, 6> _GraphTimeDateItem;
-    std::string _SelectedBGBrush[3];
-    std::string _SelectedFGBrush[3];
+    bool isMobileAdControlVisible_ = false;
+    bool isDesktopAdControlVisible_ = false;
+    Platform::DateTime currentDateTime_;
+    Models::TimeDaysCollection currTimeCollection_ = Models::TimeDaysCollection::Since72Hours;
+    std::int32_t rangeFactor_ = 0;
+    ItemsPtr complexDayBatteryItems_;
+    ItemsPtr simpleDayBatteryItems_;
+    std::shared_ptr<const DateTimeItemList> dateTimeList_;
+    std::shared_ptr<const DateTimeItem> selectedDate_;
+    std::array<LabelPtr, 6> graphTimeDateItem_;
+    std::string selectedBgBrush_[3];
+    std::string selectedFgBrush_[3];
 };
 
 } // namespace Zandrell::ViewModels::AppPage

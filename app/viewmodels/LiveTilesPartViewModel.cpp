@@ -8,16 +8,16 @@ namespace Zandrell::ViewModels {
 using Services::SettingsServices::SettingsService;
 using Shared::Models::LiveTileConfig;
 
-LiveTilesPartViewModel::LiveTilesPartViewModel() : _settings(&SettingsService::Instance()) {}
+LiveTilesPartViewModel::LiveTilesPartViewModel() : settings_(&SettingsService::Instance()) {}
 
 LiveTileConfig LiveTilesPartViewModel::CurrentLiveTile() const
 {
-    return _settings->AppLiveTile();
+    return settings_->AppLiveTile();
 }
 
 void LiveTilesPartViewModel::SetCurrentLiveTile(LiveTileConfig value)
 {
-    _settings->SetAppLiveTile(value);
+    settings_->SetAppLiveTile(value);
     RaisePropertyChanged("CurrentLiveTile");
 }
 

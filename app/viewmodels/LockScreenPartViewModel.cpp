@@ -7,16 +7,16 @@ namespace Zandrell::ViewModels {
 
 using Services::SettingsServices::SettingsService;
 
-LockScreenPartViewModel::LockScreenPartViewModel() : _settings(&SettingsService::Instance()) {}
+LockScreenPartViewModel::LockScreenPartViewModel() : settings_(&SettingsService::Instance()) {}
 
 bool LockScreenPartViewModel::IsBadgeNotificationOn() const
 {
-    return _settings->SS_IsBadgeNotificationOn();
+    return settings_->SS_IsBadgeNotificationOn();
 }
 
 void LockScreenPartViewModel::SetIsBadgeNotificationOn(bool value)
 {
-    _settings->SetSS_IsBadgeNotificationOn(value);
+    settings_->SetSS_IsBadgeNotificationOn(value);
     RaisePropertyChanged("IsBadgeNotificationOn");
 }
 

@@ -8,16 +8,16 @@ namespace Zandrell::ViewModels {
 using Services::SettingsServices::SettingsService;
 using Services::SettingsServices::Theme;
 
-LookAndFeelPartViewModel::LookAndFeelPartViewModel() : _settings(&SettingsService::Instance()) {}
+LookAndFeelPartViewModel::LookAndFeelPartViewModel() : settings_(&SettingsService::Instance()) {}
 
 Theme LookAndFeelPartViewModel::CurrentTheme() const
 {
-    return _settings->AppTheme();
+    return settings_->AppTheme();
 }
 
 void LookAndFeelPartViewModel::SetCurrentTheme(Theme value)
 {
-    _settings->SetAppTheme(value);
+    settings_->SetAppTheme(value);
     RaisePropertyChanged("CurrentTheme");
 }
 

@@ -27,7 +27,7 @@ public:
     const Framework::Mvvm::PropertyTable& Bindings() const override;
 
 private:
-    Services::SettingsServices::SettingsService* _settings = nullptr;
+    Services::SettingsServices::SettingsService* settings_ = nullptr;
 };
 
 } // namespace Zandrell::ViewModels

@@ -91,12 +91,12 @@ void StoreAgain(SettingsService& settings, T (SettingsService::*read)() const, v
 
 } // namespace
 
-MainPageViewModel::MainPageViewModel() : _settings(SettingsService::Instance())
+MainPageViewModel::MainPageViewModel() : settings_(SettingsService::Instance())
 {
     const bool desktop = AppState::CurrDeviceFamily() == Models::CurrentDeviceFamily::Desktop;
-    _IsSettingCardOpen = desktop;
-    _IsMobileAdControlVisible = !desktop;
-    _IsDesktopAdControlVisible = desktop;
+    isSettingCardOpen_ = desktop;
+    isMobileAdControlVisible_ = !desktop;
+    isDesktopAdControlVisible_ = desktop;
 }
 
 MainPageViewModel::MainPageViewModel(Services::BatteryService::BatteryService& batteryService,
@@ -151,14 +151,14 @@ Framework::Task<void> MainPageViewModel::StartMainPageService()
     BatteryItemList overall = service.OverAllBatteryItemsDescByDate();
     {
         std::lock_guard lock(listsMutex_);
-        _OverAllBatteryItemsDescByDate = std::move(overall);
+        overAllBatteryItemsDescByDate_ = std::move(overall);
     }
     BatteryItemList week = service.BatteryItemsDescByDate();
     {
         std::lock_guard lock(listsMutex_);
-        _BatteryItemsDescByDate = std::move(week);
+        batteryItemsDescByDate_ = std::move(week);
     }
-    if (!_IsMainPageViewStart.exchange(true)) {
+    if (!isMainPageViewStart_.exchange(true)) {
         co_await SetBatteryReportItem(services_.AggregateBattery()->GetReport());
     }
 }
@@ -262,8 +262,8 @@ Framework::Task<void> MainPageViewModel::SaveInfoIntoDatabase(const BatteryRepor
     item->SetPercentage(r.BatteryPercent());
     {
         std::lock_guard lock(listsMutex_);
-        _BatteryItemsDescByDate.insert(_BatteryItemsDescByDate.begin(), item);
-        _OverAllBatteryItemsDescByDate.insert(_OverAllBatteryItemsDescByDate.begin(), item);
+        batteryItemsDescByDate_.insert(batteryItemsDescByDate_.begin(), item);
+        overAllBatteryItemsDescByDate_.insert(overAllBatteryItemsDescByDate_.begin(), item);
     }
     ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::BatteryCurrentPercentage, Object(r.BatteryPercent()));
     return services_.BatteryService().Save_BatteryItem_IntoDatabase(std::move(item));
@@ -322,15 +322,15 @@ void MainPageViewModel::Init_TodaysBatteryData()
         // The count is tested and changed with the copy, so overlapping cycles still rebuild
         // once in three.
         std::lock_guard lock(listsMutex_);
-        if (TodayBatCount == 0) {
+        if (todayBatCount_ == 0) {
             BatteryItemList oldestFirst;
-            std::copy_if(_BatteryItemsDescByDate.rbegin(), _BatteryItemsDescByDate.rend(),
+            std::copy_if(batteryItemsDescByDate_.rbegin(), batteryItemsDescByDate_.rend(),
                          std::back_inserter(oldestFirst), [today](const BatteryItemPtr& item) { return item->Date() == today; });
             rebuilt = std::make_shared<const BatteryItemList>(std::move(oldestFirst));
-            TodayBatCount = TodayRebuildEvery;
+            todayBatCount_ = TodayRebuildEvery;
         }
-        if (TodayBatCount > 0) {
-            --TodayBatCount;
+        if (todayBatCount_ > 0) {
+            --todayBatCount_;
         }
     }
     if (rebuilt) {
@@ -364,14 +364,14 @@ void MainPageViewModel::Init_AvgChargeRate()
 void MainPageViewModel::UpdateLiveTile()
 {
     services_.StartJob([this] {
-        const Shared::Models::LiveTileConfig style = _settings.AppLiveTile();
+        const Shared::Models::LiveTileConfig style = settings_.AppLiveTile();
         ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::CurrentLiveTile,
                                                      Object(Shared::Helpers::EnumToName(style)));
         const Platform::Globalization::CultureInfo& culture = Platform::Globalization::CultureInfo::CurrentCulture();
         Shared::Models::LiveTileInfo info = Shared::Services::LiveTileUpdateService::CreateLiveTileInfo(
             BatteryPercent(), BatteryStatusStr(), culture.FormatDouble(RemainingTimeInMinutes()),
             culture.FormatDouble(TimeSinceLastCharge()), style);
-        info.IsBadgeNotificationOn = _settings.SS_IsBadgeNotificationOn();
+        info.IsBadgeNotificationOn = settings_.SS_IsBadgeNotificationOn();
         Shared::Services::LiveTileUpdateService::UpdateLiveTile(info);
     });
 }
@@ -380,25 +380,25 @@ void MainPageViewModel::UpdateLiveTile()
 
 std::shared_ptr<const BatteryReportItem> MainPageViewModel::batteryReportItem() const
 {
-    return Shown(_batteryReportItem);
+    return Shown(batteryReportItem_);
 }
 
 void MainPageViewModel::SetbatteryReportItem(std::shared_ptr<const BatteryReportItem> value)
 {
     std::lock_guard lock(ShownMutex());
-    _batteryReportItem = std::move(value);
+    batteryReportItem_ = std::move(value);
 }
 
 BatteryItemList MainPageViewModel::BatteryItemsDescByDate() const
 {
     std::lock_guard lock(listsMutex_);
-    return _BatteryItemsDescByDate;
+    return batteryItemsDescByDate_;
 }
 
 BatteryItemList MainPageViewModel::OverAllBatteryItemsDescByDate() const
 {
     std::lock_guard lock(listsMutex_);
-    return _OverAllBatteryItemsDescByDate;
+    return overAllBatteryItemsDescByDate_;
 }
 
 BatteryItemList MainPageViewModel::TodaysSamples() const
@@ -406,7 +406,7 @@ BatteryItemList MainPageViewModel::TodaysSamples() const
     const std::int32_t today = StringsConstant::GetDateInInt(DateTime::Now());
     BatteryItemList newestFirst;
     std::lock_guard lock(listsMutex_);
-    std::copy_if(_BatteryItemsDescByDate.begin(), _BatteryItemsDescByDate.end(), std::back_inserter(newestFirst),
+    std::copy_if(batteryItemsDescByDate_.begin(), batteryItemsDescByDate_.end(), std::back_inserter(newestFirst),
                  [today](const BatteryItemPtr& item) { return item->Date() == today; });
     return newestFirst;
 }
@@ -414,17 +414,17 @@ BatteryItemList MainPageViewModel::TodaysSamples() const
 void MainPageViewModel::RefreshSettingsCard()
 {
     try {
-        StoreAgain(_settings, &SettingsService::SS_IsBattGrtPerSet, &SettingsService::SetSS_IsBattGrtPerSet);
+        StoreAgain(settings_, &SettingsService::SS_IsBattGrtPerSet, &SettingsService::SetSS_IsBattGrtPerSet);
         RaisePropertyChanged("IsBattGrtPerSet");
-        StoreAgain(_settings, &SettingsService::SS_BattGrtPercent, &SettingsService::SetSS_BattGrtPercent);
+        StoreAgain(settings_, &SettingsService::SS_BattGrtPercent, &SettingsService::SetSS_BattGrtPercent);
         RaisePropertyChanged("BattGrtPercent");
-        StoreAgain(_settings, &SettingsService::SS_IsBattLessPerSet, &SettingsService::SetSS_IsBattLessPerSet);
+        StoreAgain(settings_, &SettingsService::SS_IsBattLessPerSet, &SettingsService::SetSS_IsBattLessPerSet);
         RaisePropertyChanged("IsBattLessPerSet");
-        StoreAgain(_settings, &SettingsService::SS_BattLessPercent, &SettingsService::SetSS_BattLessPercent);
+        StoreAgain(settings_, &SettingsService::SS_BattLessPercent, &SettingsService::SetSS_BattLessPercent);
         RaisePropertyChanged("BattLessPercent");
-        StoreAgain(_settings, &SettingsService::SS_IsBattGrtDisRateSet, &SettingsService::SetSS_IsBattGrtDisRateSet);
+        StoreAgain(settings_, &SettingsService::SS_IsBattGrtDisRateSet, &SettingsService::SetSS_IsBattGrtDisRateSet);
         RaisePropertyChanged("IsBattGrtDisRateSet");
-        StoreAgain(_settings, &SettingsService::SS_BattGrtDisRate, &SettingsService::SetSS_BattGrtDisRate);
+        StoreAgain(settings_, &SettingsService::SS_BattGrtDisRate, &SettingsService::SetSS_BattGrtDisRate);
         RaisePropertyChanged("BattGrtDisRate");
     } catch (...) {
         Platform::DebugLog::Swallowed("settings");
@@ -434,78 +434,78 @@ void MainPageViewModel::RefreshSettingsCard()
 
 bool MainPageViewModel::IsBattGrtPerSet() const
 {
-    return SettingOrDefault(&SettingsService::SS_IsBattGrtPerSet, _settings, false);
+    return SettingOrDefault(&SettingsService::SS_IsBattGrtPerSet, settings_, false);
 }
 
 void MainPageViewModel::SetIsBattGrtPerSet(bool value)
 {
-    _settings.SetSS_IsBattGrtPerSet(value);
+    settings_.SetSS_IsBattGrtPerSet(value);
     RaisePropertyChanged("IsBattGrtPerSet");
 }
 
 std::int32_t MainPageViewModel::BattGrtPercent() const
 {
-    return SettingOrDefault(&SettingsService::SS_BattGrtPercent, _settings, 98);
+    return SettingOrDefault(&SettingsService::SS_BattGrtPercent, settings_, 98);
 }
 
 void MainPageViewModel::SetBattGrtPercent(std::int32_t value)
 {
-    _settings.SetSS_BattGrtPercent(value);
+    settings_.SetSS_BattGrtPercent(value);
     RaisePropertyChanged("BattGrtPercent");
 }
 
 bool MainPageViewModel::IsBattLessPerSet() const
 {
-    return SettingOrDefault(&SettingsService::SS_IsBattLessPerSet, _settings, false);
+    return SettingOrDefault(&SettingsService::SS_IsBattLessPerSet, settings_, false);
 }
 
 void MainPageViewModel::SetIsBattLessPerSet(bool value)
 {
-    _settings.SetSS_IsBattLessPerSet(value);
+    settings_.SetSS_IsBattLessPerSet(value);
     RaisePropertyChanged("IsBattLessPerSet");
 }
 
 std::int32_t MainPageViewModel::BattLessPercent() const
 {
-    return SettingOrDefault(&SettingsService::SS_BattLessPercent, _settings, 21);
+    return SettingOrDefault(&SettingsService::SS_BattLessPercent, settings_, 21);
 }
 
 void MainPageViewModel::SetBattLessPercent(std::int32_t value)
 {
-    _settings.SetSS_BattLessPercent(value);
+    settings_.SetSS_BattLessPercent(value);
     RaisePropertyChanged("BattLessPercent");
 }
 
 bool MainPageViewModel::IsBattGrtDisRateSet() const
 {
-    return SettingOrDefault(&SettingsService::SS_IsBattGrtDisRateSet, _settings, false);
+    return SettingOrDefault(&SettingsService::SS_IsBattGrtDisRateSet, settings_, false);
 }
 
 void MainPageViewModel::SetIsBattGrtDisRateSet(bool value)
 {
-    _settings.SetSS_IsBattGrtDisRateSet(value);
+    settings_.SetSS_IsBattGrtDisRateSet(value);
     RaisePropertyChanged("IsBattGrtDisRateSet");
 }
 
 std::int32_t MainPageViewModel::BattGrtDisRate() const
 {
-    return SettingOrDefault(&SettingsService::SS_BattGrtDisRate, _settings, 40);
+    return SettingOrDefault(&SettingsService::SS_BattGrtDisRate, settings_, 40);
 }
 
 void MainPageViewModel::SetBattGrtDisRate(std::int32_t value)
 {
-    _settings.SetSS_BattGrtDisRate(value);
+    settings_.SetSS_BattGrtDisRate(value);
     RaisePropertyChanged("BattGrtDisRate");
 }
 
 bool MainPageViewModel::IsAppVerUpdated() const
 {
-    return SettingOrDefault(&SettingsService::IsAppVerChanged, _settings, false);
+    return SettingOrDefault(&SettingsService::IsAppVerChanged, settings_, false);
 }
 
 void MainPageViewModel::SetIsAppVerUpdated(bool value)
 {
-    _settings.SetIsAppVerChanged(value);
+    settings_.SetIsAppVerChanged(value);
     RaisePropertyChanged("IsAppVerUpdated");
 }
 

@@ -86,7 +86,7 @@ public:
     // Starts the tile job on the pool and returns at once.
     void UpdateLiveTile();
 
-    bool IsMainPageViewStart() const { return _IsMainPageViewStart.load(); }
+    bool IsMainPageViewStart() const { return isMainPageViewStart_.load(); }
     // The latest reading: set when a cycle starts; null until then.
     std::shared_ptr<const Shared::Models::BatteryReportItem> batteryReportItem() const;
     void SetbatteryReportItem(std::shared_ptr<const Shared::Models::BatteryReportItem> value);
@@ -96,47 +96,47 @@ public:
 
     // Shown values. Set them on the user-interface thread; each raises its notification on a
     // change only.
-    bool IsMobileAdControlVisible() const { return _IsMobileAdControlVisible; }
-    bool IsDesktopAdControlVisible() const { return _IsDesktopAdControlVisible; }
-    Platform::DateTime CurrentDateTime() const { return Shown(_CurrentDateTime); }
-    void SetCurrentDateTime(Platform::DateTime value) { SetShown(_CurrentDateTime, value, "CurrentDateTime"); }
+    bool IsMobileAdControlVisible() const { return isMobileAdControlVisible_; }
+    bool IsDesktopAdControlVisible() const { return isDesktopAdControlVisible_; }
+    Platform::DateTime CurrentDateTime() const { return Shown(currentDateTime_); }
+    void SetCurrentDateTime(Platform::DateTime value) { SetShown(currentDateTime_, value, "CurrentDateTime"); }
     // Empty until a cycle has shown a status.
-    std::string BatteryStatusStr() const { return Shown(_BatteryStatusStr); }
-    void SetBatteryStatusStr(std::string value) { SetShown(_BatteryStatusStr, std::move(value), "BatteryStatusStr"); }
-    double BatteryPercent() const { return Shown(_BatteryPercent); }
-    void SetBatteryPercent(double value) { SetShown(_BatteryPercent, value, "BatteryPercent"); }
-    double BatteryPhyPercent() const { return Shown(_BatteryPhyPercent); }
-    void SetBatteryPhyPercent(double value) { SetShown(_BatteryPhyPercent, value, "BatteryPhyPercent"); }
-    double ChargeRatePercent() const { return Shown(_ChargeRatePercent); }
-    void SetChargeRatePercent(double value) { SetShown(_ChargeRatePercent, value, "ChargeRatePercent"); }
-    double AvgDischargeRatePercent() const { return Shown(_AvgDischargeRatePercent); }
+    std::string BatteryStatusStr() const { return Shown(batteryStatusStr_); }
+    void SetBatteryStatusStr(std::string value) { SetShown(batteryStatusStr_, std::move(value), "BatteryStatusStr"); }
+    double BatteryPercent() const { return Shown(batteryPercent_); }
+    void SetBatteryPercent(double value) { SetShown(batteryPercent_, value, "BatteryPercent"); }
+    double BatteryPhyPercent() const { return Shown(batteryPhyPercent_); }
+    void SetBatteryPhyPercent(double value) { SetShown(batteryPhyPercent_, value, "BatteryPhyPercent"); }
+    double ChargeRatePercent() const { return Shown(chargeRatePercent_); }
+    void SetChargeRatePercent(double value) { SetShown(chargeRatePercent_, value, "ChargeRatePercent"); }
+    double AvgDischargeRatePercent() const { return Shown(avgDischargeRatePercent_); }
     void SetAvgDischargeRatePercent(double value)
     {
-        SetShown(_AvgDischargeRatePercent, value, "AvgDischargeRatePercent");
+        SetShown(avgDischargeRatePercent_, value, "AvgDischargeRatePercent");
     }
-    double AvgChargeRatePercent() const { return Shown(_AvgChargeRatePercent); }
-    void SetAvgChargeRatePercent(double value) { SetShown(_AvgChargeRatePercent, value, "AvgChargeRatePercent"); }
-    double RemainingTimeInMinutes() const { return Shown(_RemainingTimeInMinutes); }
-    void SetRemainingTimeInMinutes(double value) { SetShown(_RemainingTimeInMinutes, value, "RemainingTimeInMinutes"); }
-    double TimeSinceLastCharge() const { return Shown(_TimeSinceLastCharge); }
-    void SetTimeSinceLastCharge(double value) { SetShown(_TimeSinceLastCharge, value, "TimeSinceLastCharge"); }
-    std::string BatteryIconText() const { return Shown(_BatteryIconText); }
-    void SetBatteryIconText(std::string value) { SetShown(_BatteryIconText, std::move(value), "BatteryIconText"); }
-    std::string BattCurrPerBrush() const { return Shown(_BattCurrPerBrush); }
-    void SetBattCurrPerBrush(std::string value) { SetShown(_BattCurrPerBrush, std::move(value), "BattCurrPerBrush"); }
-    std::string BattPhyPerBrush() const { return Shown(_BattPhyPerBrush); }
-    void SetBattPhyPerBrush(std::string value) { SetShown(_BattPhyPerBrush, std::move(value), "BattPhyPerBrush"); }
+    double AvgChargeRatePercent() const { return Shown(avgChargeRatePercent_); }
+    void SetAvgChargeRatePercent(double value) { SetShown(avgChargeRatePercent_, value, "AvgChargeRatePercent"); }
+    double RemainingTimeInMinutes() const { return Shown(remainingTimeInMinutes_); }
+    void SetRemainingTimeInMinutes(double value) { SetShown(remainingTimeInMinutes_, value, "RemainingTimeInMinutes"); }
+    double TimeSinceLastCharge() const { return Shown(timeSinceLastCharge_); }
+    void SetTimeSinceLastCharge(double value) { SetShown(timeSinceLastCharge_, value, "TimeSinceLastCharge"); }
+    std::string BatteryIconText() const { return Shown(batteryIconText_); }
+    void SetBatteryIconText(std::string value) { SetShown(batteryIconText_, std::move(value), "BatteryIconText"); }
+    std::string BattCurrPerBrush() const { return Shown(battCurrPerBrush_); }
+    void SetBattCurrPerBrush(std::string value) { SetShown(battCurrPerBrush_, std::move(value), "BattCurrPerBrush"); }
+    std::string BattPhyPerBrush() const { return Shown(battPhyPerBrush_); }
+    void SetBattPhyPerBrush(std::string value) { SetShown(battPhyPerBrush_, std::move(value), "BattPhyPerBrush"); }
     // Today's samples, oldest first; null until the first rebuild. A new list object each time.
     std::shared_ptr<const Models::Battery::BatteryItemList> TodayBatteryItems() const
     {
-        return Shown(_TodayBatteryItems);
+        return Shown(todayBatteryItems_);
     }
     void SetTodayBatteryItems(std::shared_ptr<const Models::Battery::BatteryItemList> value)
     {
-        SetShown(_TodayBatteryItems, std::move(value), "TodayBatteryItems");
+        SetShown(todayBatteryItems_, std::move(value), "TodayBatteryItems");
     }
-    bool IsSettingCardOpen() const { return Shown(_IsSettingCardOpen); }
-    void SetIsSettingCardOpen(bool value) { SetShown(_IsSettingCardOpen, value, "IsSettingCardOpen"); }
+    bool IsSettingCardOpen() const { return Shown(isSettingCardOpen_); }
+    void SetIsSettingCardOpen(bool value) { SetShown(isSettingCardOpen_, value, "IsSettingCardOpen"); }
 
     // The settings card and the update-notes flag: the typed settings themselves. A getter gives
     // the setting's default when the stored value cannot be read; a setter stores (a failure
@@ -158,18 +158,18 @@ public:
 
     Commands::PageViews::MainPage::ToggleSettingsCardCommand& ToggleSettingsCardCommand()
     {
-        return _ToggleSettingsCardCommand;
+        return toggleSettingsCardCommand_;
     }
     Commands::Navigation::GoTo_NotificationPage_Command& GoTo_NotificationPage_Command()
     {
-        return _GoTo_NotificationPage_Command;
+        return goToNotificationPageCommand_;
     }
-    Commands::Navigation::GoTo_StatusPage_Command& GoTo_StatusPage_Command() { return _GoTo_StatusPage_Command; }
+    Commands::Navigation::GoTo_StatusPage_Command& GoTo_StatusPage_Command() { return goToStatusPageCommand_; }
     Commands::Navigation::GoTo_StatisticsPage_Command& GoTo_StatisticsPage_Command()
     {
-        return _GoTo_StatisticsPage_Command;
+        return goToStatisticsPageCommand_;
     }
-    Commands::Navigation::GoTo_GraphPage_Command& GoTo_GraphPage_Command() { return _GoTo_GraphPage_Command; }
+    Commands::Navigation::GoTo_GraphPage_Command& GoTo_GraphPage_Command() { return goToGraphPageCommand_; }
 
     const Framework::Mvvm::PropertyTable& Bindings() const override;
 
@@ -195,45 +195,45 @@ private:
     Models::Battery::BatteryItemList TodaysSamples() const;
 
 
-    Services::SettingsServices::SettingsService& _settings;
+    Services::SettingsServices::SettingsService& settings_;
 
     // Null: looked up when used.
     PageServices services_;
 
-    std::atomic<bool> _IsMainPageViewStart{false};
+    std::atomic<bool> isMainPageViewStart_{false};
 
     // The report subscription, on the user-interface thread only.
     std::shared_ptr<Platform::Power::Battery> subscribedBattery_;
     Platform::EventSubscription reportSubscription_;
 
     mutable std::mutex listsMutex_;
-    Models::Battery::BatteryItemList _BatteryItemsDescByDate;
-    Models::Battery::BatteryItemList _OverAllBatteryItemsDescByDate;
-    std::int32_t TodayBatCount = 0;
+    Models::Battery::BatteryItemList batteryItemsDescByDate_;
+    Models::Battery::BatteryItemList overAllBatteryItemsDescByDate_;
+    std::int32_t todayBatCount_ = 0;
 
-    Reading _batteryReportItem;
-    bool _IsMobileAdControlVisible = false;
-    bool _IsDesktopAdControlVisible = false;
-    Platform::DateTime _CurrentDateTime;
-    std::string _BatteryStatusStr;
-    double _BatteryPercent = 0;
-    double _BatteryPhyPercent = 0;
-    double _ChargeRatePercent = 0;
-    double _AvgDischargeRatePercent = 0;
-    double _AvgChargeRatePercent = 0;
-    double _RemainingTimeInMinutes = 0;
-    double _TimeSinceLastCharge = 0;
-    std::string _BatteryIconText = ":)";
-    std::string _BattCurrPerBrush;
-    std::string _BattPhyPerBrush;
-    std::shared_ptr<const Models::Battery::BatteryItemList> _TodayBatteryItems;
-    bool _IsSettingCardOpen = false;
+    Reading batteryReportItem_;
+    bool isMobileAdControlVisible_ = false;
+    bool isDesktopAdControlVisible_ = false;
+    Platform::DateTime currentDateTime_;
+    std::string batteryStatusStr_;
+    double batteryPercent_ = 0;
+    double batteryPhyPercent_ = 0;
+    double chargeRatePercent_ = 0;
+    double avgDischargeRatePercent_ = 0;
+    double avgChargeRatePercent_ = 0;
+    double remainingTimeInMinutes_ = 0;
+    double timeSinceLastCharge_ = 0;
+    std::string batteryIconText_ = ":)";
+    std::string battCurrPerBrush_;
+    std::string battPhyPerBrush_;
+    std::shared_ptr<const Models::Battery::BatteryItemList> todayBatteryItems_;
+    bool isSettingCardOpen_ = false;
 
-    Commands::PageViews::MainPage::ToggleSettingsCardCommand _ToggleSettingsCardCommand;
-    Commands::Navigation::GoTo_NotificationPage_Command _GoTo_NotificationPage_Command;
-    Commands::Navigation::GoTo_StatusPage_Command _GoTo_StatusPage_Command;
-    Commands::Navigation::GoTo_StatisticsPage_Command _GoTo_StatisticsPage_Command;
-    Commands::Navigation::GoTo_GraphPage_Command _GoTo_GraphPage_Command;
+    Commands::PageViews::MainPage::ToggleSettingsCardCommand toggleSettingsCardCommand_;
+    Commands::Navigation::GoTo_NotificationPage_Command goToNotificationPageCommand_;
+    Commands::Navigation::GoTo_StatusPage_Command goToStatusPageCommand_;
+    Commands::Navigation::GoTo_StatisticsPage_Command goToStatisticsPageCommand_;
+    Commands::Navigation::GoTo_GraphPage_Command goToGraphPageCommand_;
 };
 
 } // namespace Zandrell::ViewModels

@@ -7,137 +7,137 @@ namespace Zandrell::ViewModels {
 
 using Services::SettingsServices::SettingsService;
 
-NotificationsPartViewModel::NotificationsPartViewModel() : _settings(&SettingsService::Instance()) {}
+NotificationsPartViewModel::NotificationsPartViewModel() : settings_(&SettingsService::Instance()) {}
 
 bool NotificationsPartViewModel::IsBattFullSet() const
 {
-    return _settings->SS_IsBattFullSet();
+    return settings_->SS_IsBattFullSet();
 }
 
 void NotificationsPartViewModel::SetIsBattFullSet(bool value)
 {
-    _settings->SetSS_IsBattFullSet(value);
+    settings_->SetSS_IsBattFullSet(value);
     RaisePropertyChanged("IsBattFullSet");
 }
 
 bool NotificationsPartViewModel::IsBattLowSet() const
 {
-    return _settings->SS_IsBattLowSet();
+    return settings_->SS_IsBattLowSet();
 }
 
 void NotificationsPartViewModel::SetIsBattLowSet(bool value)
 {
-    _settings->SetSS_IsBattLowSet(value);
+    settings_->SetSS_IsBattLowSet(value);
     RaisePropertyChanged("IsBattLowSet");
 }
 
 bool NotificationsPartViewModel::IsBattGrtPerSet() const
 {
-    return _settings->SS_IsBattGrtPerSet();
+    return settings_->SS_IsBattGrtPerSet();
 }
 
 void NotificationsPartViewModel::SetIsBattGrtPerSet(bool value)
 {
-    _settings->SetSS_IsBattGrtPerSet(value);
+    settings_->SetSS_IsBattGrtPerSet(value);
     RaisePropertyChanged("IsBattGrtPerSet");
 }
 
 std::int32_t NotificationsPartViewModel::BattGrtPercent() const
 {
-    return _settings->SS_BattGrtPercent();
+    return settings_->SS_BattGrtPercent();
 }
 
 void NotificationsPartViewModel::SetBattGrtPercent(std::int32_t value)
 {
-    _settings->SetSS_BattGrtPercent(value);
+    settings_->SetSS_BattGrtPercent(value);
     RaisePropertyChanged("BattGrtPercent");
 }
 
 bool NotificationsPartViewModel::IsBattLessPerSet() const
 {
-    return _settings->SS_IsBattLessPerSet();
+    return settings_->SS_IsBattLessPerSet();
 }
 
 void NotificationsPartViewModel::SetIsBattLessPerSet(bool value)
 {
-    _settings->SetSS_IsBattLessPerSet(value);
+    settings_->SetSS_IsBattLessPerSet(value);
     RaisePropertyChanged("IsBattLessPerSet");
 }
 
 std::int32_t NotificationsPartViewModel::BattLessPercent() const
 {
-    return _settings->SS_BattLessPercent();
+    return settings_->SS_BattLessPercent();
 }
 
 void NotificationsPartViewModel::SetBattLessPercent(std::int32_t value)
 {
-    _settings->SetSS_BattLessPercent(value);
+    settings_->SetSS_BattLessPercent(value);
     RaisePropertyChanged("BattLessPercent");
 }
 
 bool NotificationsPartViewModel::IsBattGrtDisRateSet() const
 {
-    return _settings->SS_IsBattGrtDisRateSet();
+    return settings_->SS_IsBattGrtDisRateSet();
 }
 
 void NotificationsPartViewModel::SetIsBattGrtDisRateSet(bool value)
 {
-    _settings->SetSS_IsBattGrtDisRateSet(value);
+    settings_->SetSS_IsBattGrtDisRateSet(value);
     RaisePropertyChanged("IsBattGrtDisRateSet");
 }
 
 std::int32_t NotificationsPartViewModel::BattGrtDisRate() const
 {
-    return _settings->SS_BattGrtDisRate();
+    return settings_->SS_BattGrtDisRate();
 }
 
 void NotificationsPartViewModel::SetBattGrtDisRate(std::int32_t value)
 {
-    _settings->SetSS_BattGrtDisRate(value);
+    settings_->SetSS_BattGrtDisRate(value);
     RaisePropertyChanged("BattGrtDisRate");
 }
 
 bool NotificationsPartViewModel::IsBattRemDisTimeSet() const
 {
-    return _settings->SS_IsBattRemDisTimeSet();
+    return settings_->SS_IsBattRemDisTimeSet();
 }
 
 void NotificationsPartViewModel::SetIsBattRemDisTimeSet(bool value)
 {
-    _settings->SetSS_IsBattRemDisTimeSet(value);
+    settings_->SetSS_IsBattRemDisTimeSet(value);
     RaisePropertyChanged("IsBattRemDisTimeSet");
 }
 
 std::int32_t NotificationsPartViewModel::BattRemDisTimeValue() const
 {
-    return _settings->SS_BattRemDisTimeValue();
+    return settings_->SS_BattRemDisTimeValue();
 }
 
 void NotificationsPartViewModel::SetBattRemDisTimeValue(std::int32_t value)
 {
-    _settings->SetSS_BattRemDisTimeValue(value);
+    settings_->SetSS_BattRemDisTimeValue(value);
     RaisePropertyChanged("BattRemDisTimeValue");
 }
 
 bool NotificationsPartViewModel::IsBattRemCharTimeSet() const
 {
-    return _settings->SS_IsBattRemCharTimeSet();
+    return settings_->SS_IsBattRemCharTimeSet();
 }
 
 void NotificationsPartViewModel::SetIsBattRemCharTimeSet(bool value)
 {
-    _settings->SetSS_IsBattRemCharTimeSet(value);
+    settings_->SetSS_IsBattRemCharTimeSet(value);
     RaisePropertyChanged("IsBattRemCharTimeSet");
 }
 
 std::int32_t NotificationsPartViewModel::BattRemCharTimeValue() const
 {
-    return _settings->SS_BattRemCharTimeValue();
+    return settings_->SS_BattRemCharTimeValue();
 }
 
 void NotificationsPartViewModel::SetBattRemCharTimeValue(std::int32_t value)
 {
-    _settings->SetSS_BattRemCharTimeValue(value);
+    settings_->SetSS_BattRemCharTimeValue(value);
     RaisePropertyChanged("BattRemCharTimeValue");
 }
 

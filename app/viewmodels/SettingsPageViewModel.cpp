@@ -5,12 +5,12 @@
 namespace Zandrell::ViewModels {
 
 SettingsPageViewModel::SettingsPageViewModel()
-    : _SettingsPartViewModel(std::make_shared<ViewModels::SettingsPartViewModel>()),
-      _LiveTilesPartViewModel(std::make_shared<ViewModels::LiveTilesPartViewModel>()),
-      _LookAndFeelPartViewModel(std::make_shared<ViewModels::LookAndFeelPartViewModel>()),
-      _NotificationsPartViewModel(std::make_shared<ViewModels::NotificationsPartViewModel>()),
-      _LockScreenPartViewModel(std::make_shared<ViewModels::LockScreenPartViewModel>()),
-      _AboutPartViewModel(std::make_shared<ViewModels::AboutPartViewModel>())
+    : settingsPartViewModel_(std::make_shared<ViewModels::SettingsPartViewModel>()),
+      liveTilesPartViewModel_(std::make_shared<ViewModels::LiveTilesPartViewModel>()),
+      lookAndFeelPartViewModel_(std::make_shared<ViewModels::LookAndFeelPartViewModel>()),
+      notificationsPartViewModel_(std::make_shared<ViewModels::NotificationsPartViewModel>()),
+      lockScreenPartViewModel_(std::make_shared<ViewModels::LockScreenPartViewModel>()),
+      aboutPartViewModel_(std::make_shared<ViewModels::AboutPartViewModel>())
 {
 }
 

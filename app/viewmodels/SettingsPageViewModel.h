@@ -22,27 +22,27 @@ public:
 
     const std::shared_ptr<ViewModels::SettingsPartViewModel>& SettingsPartViewModel() const
     {
-        return _SettingsPartViewModel;
+        return settingsPartViewModel_;
     }
     const std::shared_ptr<ViewModels::LiveTilesPartViewModel>& LiveTilesPartViewModel() const
     {
-        return _LiveTilesPartViewModel;
+        return liveTilesPartViewModel_;
     }
     const std::shared_ptr<ViewModels::LookAndFeelPartViewModel>& LookAndFeelPartViewModel() const
     {
-        return _LookAndFeelPartViewModel;
+        return lookAndFeelPartViewModel_;
     }
     const std::shared_ptr<ViewModels::NotificationsPartViewModel>& NotificationsPartViewModel() const
     {
-        return _NotificationsPartViewModel;
+        return notificationsPartViewModel_;
     }
     const std::shared_ptr<ViewModels::LockScreenPartViewModel>& LockScreenPartViewModel() const
     {
-        return _LockScreenPartViewModel;
+        return lockScreenPartViewModel_;
     }
     const std::shared_ptr<ViewModels::AboutPartViewModel>& AboutPartViewModel() const
     {
-        return _AboutPartViewModel;
+        return aboutPartViewModel_;
     }
 
     // The six part view models in the order above, read-only, each boxed as a reference (the
@@ -51,12 +51,12 @@ public:
 
 private:
     // Declared in the order of construction.
-    std::shared_ptr<ViewModels::SettingsPartViewModel> _SettingsPartViewModel;
-    std::shared_ptr<ViewModels::LiveTilesPartViewModel> _LiveTilesPartViewModel;
-    std::shared_ptr<ViewModels::LookAndFeelPartViewModel> _LookAndFeelPartViewModel;
-    std::shared_ptr<ViewModels::NotificationsPartViewModel> _NotificationsPartViewModel;
-    std::shared_ptr<ViewModels::LockScreenPartViewModel> _LockScreenPartViewModel;
-    std::shared_ptr<ViewModels::AboutPartViewModel> _AboutPartViewModel;
+    std::shared_ptr<ViewModels::SettingsPartViewModel> settingsPartViewModel_;
+    std::shared_ptr<ViewModels::LiveTilesPartViewModel> liveTilesPartViewModel_;
+    std::shared_ptr<ViewModels::LookAndFeelPartViewModel> lookAndFeelPartViewModel_;
+    std::shared_ptr<ViewModels::NotificationsPartViewModel> notificationsPartViewModel_;
+    std::shared_ptr<ViewModels::LockScreenPartViewModel> lockScreenPartViewModel_;
+    std::shared_ptr<ViewModels::AboutPartViewModel> aboutPartViewModel_;
 };
 
 } // namespace Zandrell::ViewModels

@@ -34,9 +34,9 @@ Framework::Task<void> ShowBusyForAWhile(std::string text)
 } // namespace
 
 SettingsPartViewModel::SettingsPartViewModel()
-    : _BusyText(InitialBusyText),
-      _settings(&Services::SettingsServices::SettingsService::Instance()),
-      _SettingItems(std::make_shared<SettingItemList>())
+    : busyText_(InitialBusyText),
+      settings_(&Services::SettingsServices::SettingsService::Instance()),
+      settingItems_(std::make_shared<SettingItemList>())
 {
     AddSettingItems();
 }
@@ -44,46 +44,46 @@ SettingsPartViewModel::SettingsPartViewModel()
 void SettingsPartViewModel::AddSettingItems()
 {
     // The icons are code points of the symbol font: U+E25A, U+E730, U+E8A9, U+E8EF.
-    _SettingItems->clear();
-    _SettingItems->push_back(MakeItem(SettingsName::LookAndFeel, "Look And Feel", "Theme", "\xEE\x89\x9A"));
-    _SettingItems->push_back(
+    settingItems_->clear();
+    settingItems_->push_back(MakeItem(SettingsName::LookAndFeel, "Look And Feel", "Theme", "\xEE\x89\x9A"));
+    settingItems_->push_back(
         MakeItem(SettingsName::Notification, "Alerts / Notifications", "Notifications", "\xEE\x9C\xB0"));
-    _SettingItems->push_back(MakeItem(SettingsName::LiveTiles, "Live Tiles", "Live Tile Management", "\xEE\xA2\xA9"));
-    _SettingItems->push_back(
+    settingItems_->push_back(MakeItem(SettingsName::LiveTiles, "Live Tiles", "Live Tile Management", "\xEE\xA2\xA9"));
+    settingItems_->push_back(
         MakeItem(SettingsName::LockScreen, "Lock Screen", "Lock Screen Management", "\xEE\xA3\xAF"));
 }
 
 void SettingsPartViewModel::SetSettingItems(std::shared_ptr<SettingItemList> value)
 {
-    Set(_SettingItems, std::move(value), "SettingItems");
+    Set(settingItems_, std::move(value), "SettingItems");
 }
 
 bool SettingsPartViewModel::UseShellBackButton() const
 {
-    return _settings->UseShellBackButton();
+    return settings_->UseShellBackButton();
 }
 
 void SettingsPartViewModel::SetUseShellBackButton(bool value)
 {
-    _settings->SetUseShellBackButton(value);
+    settings_->SetUseShellBackButton(value);
     RaisePropertyChanged("UseShellBackButton");
 }
 
 void SettingsPartViewModel::SetBusyText(std::string value)
 {
-    Set(_BusyText, std::move(value), "BusyText");
-    if (_ShowBusyCommand) {
-        _ShowBusyCommand->RaiseCanExecuteChanged();
+    Set(busyText_, std::move(value), "BusyText");
+    if (showBusyCommand_) {
+        showBusyCommand_->RaiseCanExecuteChanged();
     }
 }
 
 Framework::Commands::DelegateCommand& SettingsPartViewModel::ShowBusyCommand()
 {
-    if (!_ShowBusyCommand) {
-        _ShowBusyCommand = std::make_unique<Framework::Commands::DelegateCommand>(
-            [this] { Framework::StartAndForget(ShowBusyForAWhile(_BusyText)); }, [this] { return !_BusyText.empty(); });
+    if (!showBusyCommand_) {
+        showBusyCommand_ = std::make_unique<Framework::Commands::DelegateCommand>(
+            [this] { Framework::StartAndForget(ShowBusyForAWhile(busyText_)); }, [this] { return !busyText_.empty(); });
     }
-    return *_ShowBusyCommand;
+    return *showBusyCommand_;
 }
 
 const Framework::Mvvm::PropertyTable& SettingsPartViewModel::Bindings() const

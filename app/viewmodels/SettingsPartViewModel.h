@@ -33,7 +33,7 @@ public:
     SettingsPartViewModel();
 
     // The four categories; a new list object raises "SettingItems", the same one nothing.
-    const std::shared_ptr<SettingItemList>& SettingItems() const { return _SettingItems; }
+    const std::shared_ptr<SettingItemList>& SettingItems() const { return settingItems_; }
     void SetSettingItems(std::shared_ptr<SettingItemList> value);
 
     // The typed setting, read each time (default true). A write stores it and updates the
@@ -45,7 +45,7 @@ public:
 
     // "BusyText" is raised on a change only; the command's can-execute-changed on every
     // assignment once the command has been made.
-    const std::string& BusyText() const { return _BusyText; }
+    const std::string& BusyText() const { return busyText_; }
     void SetBusyText(std::string value);
 
     // Made on the first read and kept. Can execute while BusyText is not empty. Execute shows
@@ -59,11 +59,11 @@ public:
 
     Commands::Settings::SettingsItemClickedCommand& SettingsItemClickedCommand()
     {
-        return _SettingsItemClickedCommand;
+        return settingsItemClickedCommand_;
     }
     Commands::Settings::OpenLockScreenSettingCommand& OpenLockScreenSettingCommand()
     {
-        return _OpenLockScreenSettingCommand;
+        return openLockScreenSettingCommand_;
     }
 
     // Properties SettingItems (a reference to the SettingItemList), UseShellBackButton,
@@ -75,12 +75,12 @@ private:
     // Empties the list and appends the four categories of the settings page in their order.
     void AddSettingItems();
 
-    std::string _BusyText;
-    Commands::Settings::SettingsItemClickedCommand _SettingsItemClickedCommand;
-    Commands::Settings::OpenLockScreenSettingCommand _OpenLockScreenSettingCommand;
-    Services::SettingsServices::SettingsService* _settings = nullptr;
-    std::shared_ptr<SettingItemList> _SettingItems;
-    std::unique_ptr<Framework::Commands::DelegateCommand> _ShowBusyCommand;
+    std::string busyText_;
+    Commands::Settings::SettingsItemClickedCommand settingsItemClickedCommand_;
+    Commands::Settings::OpenLockScreenSettingCommand openLockScreenSettingCommand_;
+    Services::SettingsServices::SettingsService* settings_ = nullptr;
+    std::shared_ptr<SettingItemList> settingItems_;
+    std::unique_ptr<Framework::Commands::DelegateCommand> showBusyCommand_;
 };
 
 } // namespace Zandrell::ViewModels

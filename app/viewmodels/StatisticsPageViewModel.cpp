@@ -60,12 +60,12 @@ Platform::Object TextOrNothing(const std::string& text)
 } // namespace
 
 StatisticsPageViewModel::StatisticsPageViewModel()
-    : _TimePeriodClickCommand(*this), _BatteryItemsDescByDate(std::make_shared<const BatteryItemList>())
+    : timePeriodClickCommand_(*this), batteryItemsDescByDate_(std::make_shared<const BatteryItemList>())
 {
     ResetMenuStyle();
     const bool desktop = AppState::CurrDeviceFamily() == Models::CurrentDeviceFamily::Desktop;
-    _IsMobileAdControlVisible = !desktop;
-    _IsDesktopAdControlVisible = desktop;
+    isMobileAdControlVisible_ = !desktop;
+    isDesktopAdControlVisible_ = desktop;
 }
 
 StatisticsPageViewModel::StatisticsPageViewModel(Services::BatteryService::BatteryService& batteryService,
@@ -127,8 +127,8 @@ void StatisticsPageViewModel::StartCalculating(TimeCollection period)
         auto reading = std::make_shared<const Shared::Models::BatteryReportItem>(services_.AggregateBattery()->GetReport());
         {
             std::lock_guard lock(ShownMutex());
-            _BatteryItemsDescByDate = std::make_shared<const BatteryItemList>(std::move(chosen));
-            _batteryReportItem = std::move(reading);
+            batteryItemsDescByDate_ = std::make_shared<const BatteryItemList>(std::move(chosen));
+            batteryReportItem_ = std::move(reading);
         }
         ++choiceNumber_;
         Init_AvgChargeRate();
@@ -150,18 +150,18 @@ void StatisticsPageViewModel::ResetMenuStyle()
 void StatisticsPageViewModel::SetButton(int button, const char* background, const char* foreground)
 {
     const std::string number = std::to_string(button);
-    SetShown(_SelectedBGBrush[button - 1], std::string(background), ("SelectedBGBrush_Menu" + number).c_str());
-    SetShown(_SelectedFGBrush[button - 1], std::string(foreground), ("SelectedFGBrush_Menu" + number).c_str());
+    SetShown(selectedBgBrush_[button - 1], std::string(background), ("SelectedBGBrush_Menu" + number).c_str());
+    SetShown(selectedFgBrush_[button - 1], std::string(foreground), ("SelectedFGBrush_Menu" + number).c_str());
 }
 
 std::string StatisticsPageViewModel::SelectedBGBrush(int button) const
 {
-    return Shown(_SelectedBGBrush[button - 1]);
+    return Shown(selectedBgBrush_[button - 1]);
 }
 
 std::string StatisticsPageViewModel::SelectedFGBrush(int button) const
 {
-    return Shown(_SelectedFGBrush[button - 1]);
+    return Shown(selectedFgBrush_[button - 1]);
 }
 
 // ---- The jobs (on the pool; a failed job ends there, the pool swallows it) ----
@@ -221,18 +221,18 @@ CharOrDisTimePer StatisticsPageViewModel::ClaculateChargingTimePer(double chargi
 
 std::shared_ptr<const Shared::Models::BatteryReportItem> StatisticsPageViewModel::batteryReportItem() const
 {
-    return Shown(_batteryReportItem);
+    return Shown(batteryReportItem_);
 }
 
 std::shared_ptr<const BatteryItemList> StatisticsPageViewModel::BatteryItemsDescByDate() const
 {
-    return Shown(_BatteryItemsDescByDate);
+    return Shown(batteryItemsDescByDate_);
 }
 
 StatisticsPageViewModel::Choice StatisticsPageViewModel::CurrentChoice() const
 {
     std::lock_guard lock(ShownMutex());
-    return Choice{choiceNumber_.load(), _BatteryItemsDescByDate, _batteryReportItem};
+    return Choice{choiceNumber_.load(), batteryItemsDescByDate_, batteryReportItem_};
 }
 
 // ---- Where things run ----

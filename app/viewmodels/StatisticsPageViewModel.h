@@ -82,37 +82,37 @@ public:
     std::shared_ptr<const Models::Battery::BatteryItemList> BatteryItemsDescByDate() const;
 
     // Shown values; set them on the user-interface thread. Each notifies on a change only.
-    bool IsMobileAdControlVisible() const { return _IsMobileAdControlVisible; }
-    bool IsDesktopAdControlVisible() const { return _IsDesktopAdControlVisible; }
-    Platform::DateTime CurrentDateTime() const { return Shown(_CurrentDateTime); }
-    void SetCurrentDateTime(Platform::DateTime value) { SetShown(_CurrentDateTime, value, "CurrentDateTime"); }
-    Models::TimeCollection CurrTimeCollection() const { return Shown(_CurrTimeCollection); }
-    double BatteryPercent() const { return Shown(_BatteryPercent); }
-    std::string BatteryStatusStr() const { return Shown(_BatteryStatusStr); }
-    double AvgDischargeRatePercent() const { return Shown(_AvgDischargeRatePercent); }
+    bool IsMobileAdControlVisible() const { return isMobileAdControlVisible_; }
+    bool IsDesktopAdControlVisible() const { return isDesktopAdControlVisible_; }
+    Platform::DateTime CurrentDateTime() const { return Shown(currentDateTime_); }
+    void SetCurrentDateTime(Platform::DateTime value) { SetShown(currentDateTime_, value, "CurrentDateTime"); }
+    Models::TimeCollection CurrTimeCollection() const { return Shown(currTimeCollection_); }
+    double BatteryPercent() const { return Shown(batteryPercent_); }
+    std::string BatteryStatusStr() const { return Shown(batteryStatusStr_); }
+    double AvgDischargeRatePercent() const { return Shown(avgDischargeRatePercent_); }
     void SetAvgDischargeRatePercent(double value)
     {
-        SetShown(_AvgDischargeRatePercent, value, "AvgDischargeRatePercent");
+        SetShown(avgDischargeRatePercent_, value, "AvgDischargeRatePercent");
     }
-    double AvgChargeRatePercent() const { return Shown(_AvgChargeRatePercent); }
-    void SetAvgChargeRatePercent(double value) { SetShown(_AvgChargeRatePercent, value, "AvgChargeRatePercent"); }
-    double DischargingTimePer() const { return Shown(_DischargingTimePer); }
-    void SetDischargingTimePer(double value) { SetShown(_DischargingTimePer, value, "DischargingTimePer"); }
-    double ChargingTimePer() const { return Shown(_ChargingTimePer); }
-    void SetChargingTimePer(double value) { SetShown(_ChargingTimePer, value, "ChargingTimePer"); }
-    double IdleTimePer() const { return Shown(_IdleTimePer); }
-    void SetIdleTimePer(double value) { SetShown(_IdleTimePer, value, "IdleTimePer"); }
-    std::string TotalPluggedInCount() const { return Shown(_TotalPluggedInCount); }
+    double AvgChargeRatePercent() const { return Shown(avgChargeRatePercent_); }
+    void SetAvgChargeRatePercent(double value) { SetShown(avgChargeRatePercent_, value, "AvgChargeRatePercent"); }
+    double DischargingTimePer() const { return Shown(dischargingTimePer_); }
+    void SetDischargingTimePer(double value) { SetShown(dischargingTimePer_, value, "DischargingTimePer"); }
+    double ChargingTimePer() const { return Shown(chargingTimePer_); }
+    void SetChargingTimePer(double value) { SetShown(chargingTimePer_, value, "ChargingTimePer"); }
+    double IdleTimePer() const { return Shown(idleTimePer_); }
+    void SetIdleTimePer(double value) { SetShown(idleTimePer_, value, "IdleTimePer"); }
+    std::string TotalPluggedInCount() const { return Shown(totalPluggedInCount_); }
     void SetTotalPluggedInCount(std::string value)
     {
-        SetShown(_TotalPluggedInCount, std::move(value), "TotalPluggedInCount");
+        SetShown(totalPluggedInCount_, std::move(value), "TotalPluggedInCount");
     }
-    double TotalChargingTime() const { return Shown(_TotalChargingTime); }
-    void SetTotalChargingTime(double value) { SetShown(_TotalChargingTime, value, "TotalChargingTime"); }
-    double TotalDischargingTime() const { return Shown(_TotalDischargingTime); }
-    void SetTotalDischargingTime(double value) { SetShown(_TotalDischargingTime, value, "TotalDischargingTime"); }
-    double TotalIdleTime() const { return Shown(_TotalIdleTime); }
-    void SetTotalIdleTime(double value) { SetShown(_TotalIdleTime, value, "TotalIdleTime"); }
+    double TotalChargingTime() const { return Shown(totalChargingTime_); }
+    void SetTotalChargingTime(double value) { SetShown(totalChargingTime_, value, "TotalChargingTime"); }
+    double TotalDischargingTime() const { return Shown(totalDischargingTime_); }
+    void SetTotalDischargingTime(double value) { SetShown(totalDischargingTime_, value, "TotalDischargingTime"); }
+    double TotalIdleTime() const { return Shown(totalIdleTime_); }
+    void SetTotalIdleTime(double value) { SetShown(totalIdleTime_, value, "TotalIdleTime"); }
     // Button n of 1..3: Today, Weekly, Overall.
     std::string SelectedBGBrush(int button) const;
     std::string SelectedFGBrush(int button) const;
@@ -125,7 +125,7 @@ public:
 
     Commands::PageViews::StatisticsPage::TimePeriodClickCommand& TimePeriodClickCommand()
     {
-        return _TimePeriodClickCommand;
+        return timePeriodClickCommand_;
     }
 
     const Framework::Mvvm::PropertyTable& Bindings() const override;
@@ -147,7 +147,7 @@ private:
     void PublishFor(std::uint64_t choice, const std::function<void()>& action) const;
 
 
-    Commands::PageViews::StatisticsPage::TimePeriodClickCommand _TimePeriodClickCommand;
+    Commands::PageViews::StatisticsPage::TimePeriodClickCommand timePeriodClickCommand_;
 
     // Null: looked up when used.
     PageServices services_;
@@ -155,25 +155,25 @@ private:
     // Counts the choices; changed on the user-interface thread only.
     std::atomic<std::uint64_t> choiceNumber_{0};
 
-    bool _IsMobileAdControlVisible = false;
-    bool _IsDesktopAdControlVisible = false;
-    Platform::DateTime _CurrentDateTime;
-    Models::TimeCollection _CurrTimeCollection = Models::TimeCollection::Weekly;
-    Reading _batteryReportItem;
-    ItemsPtr _BatteryItemsDescByDate;
-    double _BatteryPercent = 0;
-    std::string _BatteryStatusStr;
-    double _AvgDischargeRatePercent = 0;
-    double _AvgChargeRatePercent = 0;
-    double _DischargingTimePer = 0;
-    double _ChargingTimePer = 0;
-    double _IdleTimePer = 0;
-    std::string _TotalPluggedInCount;
-    double _TotalChargingTime = 0;
-    double _TotalDischargingTime = 0;
-    double _TotalIdleTime = 0;
-    std::string _SelectedBGBrush[3];
-    std::string _SelectedFGBrush[3];
+    bool isMobileAdControlVisible_ = false;
+    bool isDesktopAdControlVisible_ = false;
+    Platform::DateTime currentDateTime_;
+    Models::TimeCollection currTimeCollection_ = Models::TimeCollection::Weekly;
+    Reading batteryReportItem_;
+    ItemsPtr batteryItemsDescByDate_;
+    double batteryPercent_ = 0;
+    std::string batteryStatusStr_;
+    double avgDischargeRatePercent_ = 0;
+    double avgChargeRatePercent_ = 0;
+    double dischargingTimePer_ = 0;
+    double chargingTimePer_ = 0;
+    double idleTimePer_ = 0;
+    std::string totalPluggedInCount_;
+    double totalChargingTime_ = 0;
+    double totalDischargingTime_ = 0;
+    double totalIdleTime_ = 0;
+    std::string selectedBgBrush_[3];
+    std::string selectedFgBrush_[3];
 };
 
 } // namespace Zandrell::ViewModels::AppPage

@@ -37,8 +37,8 @@ Platform::Object TextOrNothing(const std::string& text)
 StatusPageViewModel::StatusPageViewModel()
 {
     const bool desktop = AppState::CurrDeviceFamily() == Models::CurrentDeviceFamily::Desktop;
-    _IsMobileAdControlVisible = !desktop;
-    _IsDesktopAdControlVisible = desktop;
+    isMobileAdControlVisible_ = !desktop;
+    isDesktopAdControlVisible_ = desktop;
 }
 
 StatusPageViewModel::StatusPageViewModel(Services::BatteryService::BatteryService& batteryService,
@@ -207,13 +207,13 @@ void StatusPageViewModel::Init_TimeSinceLastCharge()
 
 std::shared_ptr<const BatteryReportItem> StatusPageViewModel::batteryReportItem() const
 {
-    return Shown(_batteryReportItem);
+    return Shown(batteryReportItem_);
 }
 
 void StatusPageViewModel::SetbatteryReportItem(std::shared_ptr<const BatteryReportItem> value)
 {
     std::lock_guard lock(ShownMutex());
-    _batteryReportItem = std::move(value);
+    batteryReportItem_ = std::move(value);
 }
 
 BatteryItemList StatusPageViewModel::BatteryItemsDescByDate() const

@@ -80,48 +80,48 @@ public:
     Models::Battery::BatteryItemList BatteryItemsDescByDate() const;
 
     // Shown values; set them on the user-interface thread. Each notifies on a change only.
-    bool IsMobileAdControlVisible() const { return _IsMobileAdControlVisible; }
-    bool IsDesktopAdControlVisible() const { return _IsDesktopAdControlVisible; }
-    Platform::DateTime CurrentDateTime() const { return Shown(_CurrentDateTime); }
-    void SetCurrentDateTime(Platform::DateTime value) { SetShown(_CurrentDateTime, value, "CurrentDateTime"); }
-    double BatteryPercent() const { return Shown(_BatteryPercent); }
-    void SetBatteryPercent(double value) { SetShown(_BatteryPercent, value, "BatteryPercent"); }
-    std::string BatteryStatusStr() const { return Shown(_BatteryStatusStr); }
-    void SetBatteryStatusStr(std::string value) { SetShown(_BatteryStatusStr, std::move(value), "BatteryStatusStr"); }
-    double BatteryPhyPercent() const { return Shown(_BatteryPhyPercent); }
-    void SetBatteryPhyPercent(double value) { SetShown(_BatteryPhyPercent, value, "BatteryPhyPercent"); }
-    double ChargeRatePercent() const { return Shown(_ChargeRatePercent); }
-    void SetChargeRatePercent(double value) { SetShown(_ChargeRatePercent, value, "ChargeRatePercent"); }
-    double RemainingTimeInMinutes() const { return Shown(_RemainingTimeInMinutes); }
-    void SetRemainingTimeInMinutes(double value) { SetShown(_RemainingTimeInMinutes, value, "RemainingTimeInMinutes"); }
-    double CR_RemainingTimeInMinutes() const { return Shown(_CR_RemainingTimeInMinutes); }
+    bool IsMobileAdControlVisible() const { return isMobileAdControlVisible_; }
+    bool IsDesktopAdControlVisible() const { return isDesktopAdControlVisible_; }
+    Platform::DateTime CurrentDateTime() const { return Shown(currentDateTime_); }
+    void SetCurrentDateTime(Platform::DateTime value) { SetShown(currentDateTime_, value, "CurrentDateTime"); }
+    double BatteryPercent() const { return Shown(batteryPercent_); }
+    void SetBatteryPercent(double value) { SetShown(batteryPercent_, value, "BatteryPercent"); }
+    std::string BatteryStatusStr() const { return Shown(batteryStatusStr_); }
+    void SetBatteryStatusStr(std::string value) { SetShown(batteryStatusStr_, std::move(value), "BatteryStatusStr"); }
+    double BatteryPhyPercent() const { return Shown(batteryPhyPercent_); }
+    void SetBatteryPhyPercent(double value) { SetShown(batteryPhyPercent_, value, "BatteryPhyPercent"); }
+    double ChargeRatePercent() const { return Shown(chargeRatePercent_); }
+    void SetChargeRatePercent(double value) { SetShown(chargeRatePercent_, value, "ChargeRatePercent"); }
+    double RemainingTimeInMinutes() const { return Shown(remainingTimeInMinutes_); }
+    void SetRemainingTimeInMinutes(double value) { SetShown(remainingTimeInMinutes_, value, "RemainingTimeInMinutes"); }
+    double CR_RemainingTimeInMinutes() const { return Shown(crRemainingTimeInMinutes_); }
     void SetCR_RemainingTimeInMinutes(double value)
     {
-        SetShown(_CR_RemainingTimeInMinutes, value, "CR_RemainingTimeInMinutes");
+        SetShown(crRemainingTimeInMinutes_, value, "CR_RemainingTimeInMinutes");
     }
-    double TimeSinceLastCharge() const { return Shown(_TimeSinceLastCharge); }
-    void SetTimeSinceLastCharge(double value) { SetShown(_TimeSinceLastCharge, value, "TimeSinceLastCharge"); }
-    std::string BattPhyPerBrush() const { return Shown(_BattPhyPerBrush); }
-    void SetBattPhyPerBrush(std::string value) { SetShown(_BattPhyPerBrush, std::move(value), "BattPhyPerBrush"); }
-    std::int32_t DesignCapacityInMilliwattHours() const { return Shown(_DesignCapacityInMilliwattHours); }
+    double TimeSinceLastCharge() const { return Shown(timeSinceLastCharge_); }
+    void SetTimeSinceLastCharge(double value) { SetShown(timeSinceLastCharge_, value, "TimeSinceLastCharge"); }
+    std::string BattPhyPerBrush() const { return Shown(battPhyPerBrush_); }
+    void SetBattPhyPerBrush(std::string value) { SetShown(battPhyPerBrush_, std::move(value), "BattPhyPerBrush"); }
+    std::int32_t DesignCapacityInMilliwattHours() const { return Shown(designCapacityInMilliwattHours_); }
     void SetDesignCapacityInMilliwattHours(std::int32_t value)
     {
-        SetShown(_DesignCapacityInMilliwattHours, value, "DesignCapacityInMilliwattHours");
+        SetShown(designCapacityInMilliwattHours_, value, "DesignCapacityInMilliwattHours");
     }
-    std::int32_t FullChargeCapacityInMilliwattHours() const { return Shown(_FullChargeCapacityInMilliwattHours); }
+    std::int32_t FullChargeCapacityInMilliwattHours() const { return Shown(fullChargeCapacityInMilliwattHours_); }
     void SetFullChargeCapacityInMilliwattHours(std::int32_t value)
     {
-        SetShown(_FullChargeCapacityInMilliwattHours, value, "FullChargeCapacityInMilliwattHours");
+        SetShown(fullChargeCapacityInMilliwattHours_, value, "FullChargeCapacityInMilliwattHours");
     }
-    std::int32_t RemainingCapacityInMilliwattHours() const { return Shown(_RemainingCapacityInMilliwattHours); }
+    std::int32_t RemainingCapacityInMilliwattHours() const { return Shown(remainingCapacityInMilliwattHours_); }
     void SetRemainingCapacityInMilliwattHours(std::int32_t value)
     {
-        SetShown(_RemainingCapacityInMilliwattHours, value, "RemainingCapacityInMilliwattHours");
+        SetShown(remainingCapacityInMilliwattHours_, value, "RemainingCapacityInMilliwattHours");
     }
-    std::int32_t ChargeRateInMilliwatts() const { return Shown(_ChargeRateInMilliwatts); }
+    std::int32_t ChargeRateInMilliwatts() const { return Shown(chargeRateInMilliwatts_); }
     void SetChargeRateInMilliwatts(std::int32_t value)
     {
-        SetShown(_ChargeRateInMilliwatts, value, "ChargeRateInMilliwatts");
+        SetShown(chargeRateInMilliwatts_, value, "ChargeRateInMilliwatts");
     }
 
     const Framework::Mvvm::PropertyTable& Bindings() const override;
@@ -146,22 +146,22 @@ private:
     std::shared_ptr<Platform::Power::Battery> subscribedBattery_;
     Platform::EventSubscription reportSubscription_;
 
-    bool _IsMobileAdControlVisible = false;
-    bool _IsDesktopAdControlVisible = false;
-    Platform::DateTime _CurrentDateTime;
-    Reading _batteryReportItem;
-    double _BatteryPercent = 0;
-    std::string _BatteryStatusStr;
-    double _BatteryPhyPercent = 0;
-    double _ChargeRatePercent = 0;
-    double _RemainingTimeInMinutes = 0;
-    double _CR_RemainingTimeInMinutes = 0;
-    double _TimeSinceLastCharge = 0;
-    std::string _BattPhyPerBrush;
-    std::int32_t _DesignCapacityInMilliwattHours = 0;
-    std::int32_t _FullChargeCapacityInMilliwattHours = 0;
-    std::int32_t _RemainingCapacityInMilliwattHours = 0;
-    std::int32_t _ChargeRateInMilliwatts = 0;
+    bool isMobileAdControlVisible_ = false;
+    bool isDesktopAdControlVisible_ = false;
+    Platform::DateTime currentDateTime_;
+    Reading batteryReportItem_;
+    double batteryPercent_ = 0;
+    std::string batteryStatusStr_;
+    double batteryPhyPercent_ = 0;
+    double chargeRatePercent_ = 0;
+    double remainingTimeInMinutes_ = 0;
+    double crRemainingTimeInMinutes_ = 0;
+    double timeSinceLastCharge_ = 0;
+    std::string battPhyPerBrush_;
+    std::int32_t designCapacityInMilliwattHours_ = 0;
+    std::int32_t fullChargeCapacityInMilliwattHours_ = 0;
+    std::int32_t remainingCapacityInMilliwattHours_ = 0;
+    std::int32_t chargeRateInMilliwatts_ = 0;
 };
 
 } // namespace Zandrell::ViewModels::AppPage

@@ -4,37 +4,37 @@ namespace Zandrell::ViewModels {
 
 Services::BatteryService::BatteryService& ViewModelLocator::BatteryService()
 {
-    return _BatteryService.Get();
+    return batteryService_.Get();
 }
 
 ViewModels::MainPageViewModel& ViewModelLocator::MainPageViewModel()
 {
-    return _MainPageViewModel.Get();
+    return mainPageViewModel_.Get();
 }
 
 AppPage::StatusPageViewModel& ViewModelLocator::StatusPageViewModel()
 {
-    return _StatusPageViewModel.Get();
+    return statusPageViewModel_.Get();
 }
 
 AppPage::StatisticsPageViewModel& ViewModelLocator::StatisticsPageViewModel()
 {
-    return _StatisticsPageViewModel.Get();
+    return statisticsPageViewModel_.Get();
 }
 
 AppPage::GraphPageViewModel& ViewModelLocator::GraphPageViewModel()
 {
-    return _GraphPageViewModel.Get();
+    return graphPageViewModel_.Get();
 }
 
 ViewModels::SettingsPageViewModel& ViewModelLocator::SettingsPageViewModel()
 {
-    return _SettingsPageViewModel.Get();
+    return settingsPageViewModel_.Get();
 }
 
 ViewModels::BusyViewModel& ViewModelLocator::BusyViewModel()
 {
-    return _BusyViewModel.Get();
+    return busyViewModel_.Get();
 }
 
 } // namespace Zandrell::ViewModels

@@ -19,8 +19,8 @@ namespace Zandrell::ViewModels {
 // application runs. Each view model, as it comes, is a property of the same shape, after this
 // one and in this order: MainPageViewModel, StatusPageViewModel, StatisticsPageViewModel,
 // GraphPageViewModel, SettingsPageViewModel, BusyViewModel; e.g.
-//   MainPageViewModel& MainPageViewModel() { return _MainPageViewModel.Get(); }
-// over a field Kept<MainPageViewModel> _MainPageViewModel.
+//   MainPageViewModel& MainPageViewModel() { return mainPageViewModel_.Get(); }
+// over a field Kept<MainPageViewModel> mainPageViewModel_.
 class ViewModelLocator {
 public:
     ViewModelLocator() = default;
@@ -52,13 +52,13 @@ private:
         std::unique_ptr<T> object_;
     };
 
-    Kept<Services::BatteryService::BatteryService> _BatteryService;
-    Kept<ViewModels::MainPageViewModel> _MainPageViewModel;
-    Kept<AppPage::StatusPageViewModel> _StatusPageViewModel;
-    Kept<AppPage::StatisticsPageViewModel> _StatisticsPageViewModel;
-    Kept<AppPage::GraphPageViewModel> _GraphPageViewModel;
-    Kept<ViewModels::SettingsPageViewModel> _SettingsPageViewModel;
-    Kept<ViewModels::BusyViewModel> _BusyViewModel;
+    Kept<Services::BatteryService::BatteryService> batteryService_;
+    Kept<ViewModels::MainPageViewModel> mainPageViewModel_;
+    Kept<AppPage::StatusPageViewModel> statusPageViewModel_;
+    Kept<AppPage::StatisticsPageViewModel> statisticsPageViewModel_;
+    Kept<AppPage::GraphPageViewModel> graphPageViewModel_;
+    Kept<ViewModels::SettingsPageViewModel> settingsPageViewModel_;
+    Kept<ViewModels::BusyViewModel> busyViewModel_;
 };
 
 } // namespace Zandrell::ViewModels
