@@ -19,29 +19,29 @@ namespace Zandrell::Views {
 const Framework::Qt::QtNameTable<MainPage>& MainPage::Names()
 {
     static const Framework::Qt::QtNameTable<MainPage> names{
-        {"SB_StartingAnime", &MainPage::SB_StartingAnime},
-        {"SB_ChargDisAmine", &MainPage::SB_ChargDisAmine},
-        {"AdaptiveVisualStateGroup", &MainPage::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &MainPage::VisualStateNarrow},
-        {"VisualStateNormal", &MainPage::VisualStateNormal},
-        {"VisualStateNormalWide", &MainPage::VisualStateNormalWide},
-        {"VisualStateWide", &MainPage::VisualStateWide},
-        {"DesktopAdControl", &MainPage::DesktopAdControl},
-        {"PhoneAdControl", &MainPage::PhoneAdControl},
-        {"RadialBatteryGrid", &MainPage::RadialBatteryGrid},
-        {"CurrentStatusGrid", &MainPage::CurrentStatusGrid},
-        {"StatisticsGrid", &MainPage::StatisticsGrid},
-        {"GraphGrid", &MainPage::GraphGrid},
-        {"CommonSettingGrid", &MainPage::CommonSettingGrid},
-        {"CommonSettingGridTranslateY", &MainPage::CommonSettingGridTranslateY},
-        {"ToggleSettingCardContentGrid", &MainPage::ToggleSettingCardContentGrid},
-        {"ToggleSettingCardBtn", &MainPage::ToggleSettingCardBtn},
-        {"GraphGridTranslateY", &MainPage::GraphGridTranslateY},
-        {"AreaGraphRootGrid", &MainPage::AreaGraphRootGrid},
-        {"AreaGraphControl", &MainPage::AreaGraphControl},
-        {"StatisticsGridTranslateY", &MainPage::StatisticsGridTranslateY},
-        {"CurrentStatusGridTranslateY", &MainPage::CurrentStatusGridTranslateY},
-        {"RadialBatteryGridTranslateY", &MainPage::RadialBatteryGridTranslateY}};
+        {"SB_StartingAnime", &MainPage::sbStartingAnime_},
+        {"SB_ChargDisAmine", &MainPage::sbChargDisAmine_},
+        {"AdaptiveVisualStateGroup", &MainPage::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &MainPage::visualStateNarrow_},
+        {"VisualStateNormal", &MainPage::visualStateNormal_},
+        {"VisualStateNormalWide", &MainPage::visualStateNormalWide_},
+        {"VisualStateWide", &MainPage::visualStateWide_},
+        {"DesktopAdControl", &MainPage::desktopAdControl_},
+        {"PhoneAdControl", &MainPage::phoneAdControl_},
+        {"RadialBatteryGrid", &MainPage::radialBatteryGrid_},
+        {"CurrentStatusGrid", &MainPage::currentStatusGrid_},
+        {"StatisticsGrid", &MainPage::statisticsGrid_},
+        {"GraphGrid", &MainPage::graphGrid_},
+        {"CommonSettingGrid", &MainPage::commonSettingGrid_},
+        {"CommonSettingGridTranslateY", &MainPage::commonSettingGridTranslateY_},
+        {"ToggleSettingCardContentGrid", &MainPage::toggleSettingCardContentGrid_},
+        {"ToggleSettingCardBtn", &MainPage::toggleSettingCardBtn_},
+        {"GraphGridTranslateY", &MainPage::graphGridTranslateY_},
+        {"AreaGraphRootGrid", &MainPage::areaGraphRootGrid_},
+        {"AreaGraphControl", &MainPage::areaGraphControl_},
+        {"StatisticsGridTranslateY", &MainPage::statisticsGridTranslateY_},
+        {"CurrentStatusGridTranslateY", &MainPage::currentStatusGridTranslateY_},
+        {"RadialBatteryGridTranslateY", &MainPage::radialBatteryGridTranslateY_}};
     return names;
 }
 
@@ -51,7 +51,7 @@ MainPage::MainPage(ViewModels::MainPageViewModel& viewModel)
     ConnectNames();
     InitializeUI();
     Loaded().Add([this] { MainPage_Loaded(); });
-    AreaGraphControl->FollowSizeOf(*AreaGraphRootGrid);
+    areaGraphControl_->FollowSizeOf(*areaGraphRootGrid_);
     Framework::Mvvm::Messenger::Default().Register<Messages::ChargingDischargingAnimationMessage>(
         this, [](const Messages::ChargingDischargingAnimationMessage&) { CheckChargeDischargeAnime(); });
     SetNavigationCacheMode(Framework::Navigation::NavigationCacheMode::Enabled);
@@ -65,11 +65,11 @@ MainPage::~MainPage()
 
 void MainPage::InitializeUI()
 {
-    const std::pair<QQuickItem*, QObject*> panels[] = {{RadialBatteryGrid, RadialBatteryGridTranslateY},
-                                                       {CurrentStatusGrid, CurrentStatusGridTranslateY},
-                                                       {StatisticsGrid, StatisticsGridTranslateY},
-                                                       {GraphGrid, GraphGridTranslateY},
-                                                       {CommonSettingGrid, CommonSettingGridTranslateY}};
+    const std::pair<QQuickItem*, QObject*> panels[] = {{radialBatteryGrid_, radialBatteryGridTranslateY_},
+                                                       {currentStatusGrid_, currentStatusGridTranslateY_},
+                                                       {statisticsGrid_, statisticsGridTranslateY_},
+                                                       {graphGrid_, graphGridTranslateY_},
+                                                       {commonSettingGrid_, commonSettingGridTranslateY_}};
     for (const auto& [panel, transform] : panels) {
         Storyboard::SetOpacity(*panel, 0);
         Storyboard::SetTranslateY(*transform, 60);
@@ -92,13 +92,13 @@ Framework::Task<void> MainPage::StartAnime()
     if (!std::exchange(completionHandled_, true)) {
         // The markup outlives this object by a little: a storyboard stopped while the window
         // is taken down still says it has finished.
-        Storyboard::OnCompleted(*SB_StartingAnime, Item(), [this, alive] {
+        Storyboard::OnCompleted(*sbStartingAnime_, Item(), [this, alive] {
             if (!alive.expired()) {
                 SB_StartingAnime_Completed();
             }
         });
     }
-    Storyboard::Begin(*SB_StartingAnime);
+    Storyboard::Begin(*sbStartingAnime_);
 }
 
 void MainPage::SB_StartingAnime_Completed()

@@ -17,10 +17,10 @@ namespace Zandrell::Views {
 const Framework::Qt::QtNameTable<SettingsPage>& SettingsPage::Names()
 {
     static const Framework::Qt::QtNameTable<SettingsPage> names{
-        {"AdaptiveVisualStateGroup", &SettingsPage::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &SettingsPage::VisualStateNarrow},
-        {"VisualStateNormal", &SettingsPage::VisualStateNormal},
-        {"VisualStateWide", &SettingsPage::VisualStateWide}};
+        {"AdaptiveVisualStateGroup", &SettingsPage::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &SettingsPage::visualStateNarrow_},
+        {"VisualStateNormal", &SettingsPage::visualStateNormal_},
+        {"VisualStateWide", &SettingsPage::visualStateWide_}};
     return names;
 }
 

@@ -27,10 +27,10 @@ private:
 
     ViewModels::SettingsPageViewModel& viewModel_;
 
-    QObject* AdaptiveVisualStateGroup = nullptr;
-    QObject* VisualStateNarrow = nullptr;
-    QObject* VisualStateNormal = nullptr;
-    QObject* VisualStateWide = nullptr;
+    QObject* adaptiveVisualStateGroup_ = nullptr;
+    QObject* visualStateNarrow_ = nullptr;
+    QObject* visualStateNormal_ = nullptr;
+    QObject* visualStateWide_ = nullptr;
 };
 
 } // namespace Zandrell::Views

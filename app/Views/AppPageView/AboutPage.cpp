@@ -14,11 +14,11 @@ namespace Zandrell::Views::AppPageView {
 const Framework::Qt::QtNameTable<AboutPage>& AboutPage::Names()
 {
     static const Framework::Qt::QtNameTable<AboutPage> names{
-        {"AdaptiveVisualStateGroup", &AboutPage::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &AboutPage::VisualStateNarrow},
-        {"VisualStateNormal", &AboutPage::VisualStateNormal},
-        {"VisualStateNormalWide", &AboutPage::VisualStateNormalWide},
-        {"VisualStateWide", &AboutPage::VisualStateWide}};
+        {"AdaptiveVisualStateGroup", &AboutPage::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &AboutPage::visualStateNarrow_},
+        {"VisualStateNormal", &AboutPage::visualStateNormal_},
+        {"VisualStateNormalWide", &AboutPage::visualStateNormalWide_},
+        {"VisualStateWide", &AboutPage::visualStateWide_}};
     return names;
 }
 

@@ -27,11 +27,11 @@ private:
 
     ViewModels::SettingsPageViewModel& viewModel_;
 
-    QObject* AdaptiveVisualStateGroup = nullptr;
-    QObject* VisualStateNarrow = nullptr;
-    QObject* VisualStateNormal = nullptr;
-    QObject* VisualStateNormalWide = nullptr;
-    QObject* VisualStateWide = nullptr;
+    QObject* adaptiveVisualStateGroup_ = nullptr;
+    QObject* visualStateNarrow_ = nullptr;
+    QObject* visualStateNormal_ = nullptr;
+    QObject* visualStateNormalWide_ = nullptr;
+    QObject* visualStateWide_ = nullptr;
 };
 
 } // namespace Zandrell::Views::AppPageView

@@ -8,19 +8,19 @@ namespace Zandrell::Views::AppPageView {
 const Framework::Qt::QtNameTable<GraphPage>& GraphPage::Names()
 {
     static const Framework::Qt::QtNameTable<GraphPage> names{
-        {"AdaptiveVisualStateGroup", &GraphPage::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &GraphPage::VisualStateNarrow},
-        {"VisualStateNormal", &GraphPage::VisualStateNormal},
-        {"VisualStateNormalWide", &GraphPage::VisualStateNormalWide},
-        {"VisualStateWide", &GraphPage::VisualStateWide},
-        {"DesktopAdControl", &GraphPage::DesktopAdControl},
-        {"PhoneAdControl", &GraphPage::PhoneAdControl},
-        {"Grid1", &GraphPage::Grid1},
-        {"Grid2", &GraphPage::Grid2},
-        {"AreaGraphSimpleRootGrid", &GraphPage::AreaGraphSimpleRootGrid},
-        {"AreaGraphControlSimple", &GraphPage::AreaGraphControlSimple},
-        {"AreaGraphComplexRootGrid", &GraphPage::AreaGraphComplexRootGrid},
-        {"AreaGraphControlComplex", &GraphPage::AreaGraphControlComplex}};
+        {"AdaptiveVisualStateGroup", &GraphPage::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &GraphPage::visualStateNarrow_},
+        {"VisualStateNormal", &GraphPage::visualStateNormal_},
+        {"VisualStateNormalWide", &GraphPage::visualStateNormalWide_},
+        {"VisualStateWide", &GraphPage::visualStateWide_},
+        {"DesktopAdControl", &GraphPage::desktopAdControl_},
+        {"PhoneAdControl", &GraphPage::phoneAdControl_},
+        {"Grid1", &GraphPage::grid1_},
+        {"Grid2", &GraphPage::grid2_},
+        {"AreaGraphSimpleRootGrid", &GraphPage::areaGraphSimpleRootGrid_},
+        {"AreaGraphControlSimple", &GraphPage::areaGraphControlSimple_},
+        {"AreaGraphComplexRootGrid", &GraphPage::areaGraphComplexRootGrid_},
+        {"AreaGraphControlComplex", &GraphPage::areaGraphControlComplex_}};
     return names;
 }
 
@@ -28,8 +28,8 @@ GraphPage::GraphPage(ViewModels::AppPage::GraphPageViewModel& viewModel)
     : QtNamedPage("ms-appx:///Views/AppPageView/GraphPage.xaml", &viewModel)
 {
     ConnectNames();
-    AreaGraphControlComplex->FollowSizeOf(*AreaGraphComplexRootGrid);
-    AreaGraphControlSimple->FollowSizeOf(*AreaGraphSimpleRootGrid);
+    areaGraphControlComplex_->FollowSizeOf(*areaGraphComplexRootGrid_);
+    areaGraphControlSimple_->FollowSizeOf(*areaGraphSimpleRootGrid_);
 }
 
 } // namespace Zandrell::Views::AppPageView

@@ -27,19 +27,19 @@ public:
     static const Framework::Qt::QtNameTable<GraphPage>& Names();
 
 private:
-    QObject* AdaptiveVisualStateGroup = nullptr;
-    QObject* VisualStateNarrow = nullptr;
-    QObject* VisualStateNormal = nullptr;
-    QObject* VisualStateNormalWide = nullptr;
-    QObject* VisualStateWide = nullptr;
-    QQuickItem* DesktopAdControl = nullptr;
-    QQuickItem* PhoneAdControl = nullptr;
-    QQuickItem* Grid1 = nullptr;
-    QQuickItem* Grid2 = nullptr;
-    QQuickItem* AreaGraphSimpleRootGrid = nullptr;
-    Controls::Quick::AreaGraphItem* AreaGraphControlSimple = nullptr;
-    QQuickItem* AreaGraphComplexRootGrid = nullptr;
-    Controls::Quick::AreaGraphItem* AreaGraphControlComplex = nullptr;
+    QObject* adaptiveVisualStateGroup_ = nullptr;
+    QObject* visualStateNarrow_ = nullptr;
+    QObject* visualStateNormal_ = nullptr;
+    QObject* visualStateNormalWide_ = nullptr;
+    QObject* visualStateWide_ = nullptr;
+    QQuickItem* desktopAdControl_ = nullptr;
+    QQuickItem* phoneAdControl_ = nullptr;
+    QQuickItem* grid1_ = nullptr;
+    QQuickItem* grid2_ = nullptr;
+    QQuickItem* areaGraphSimpleRootGrid_ = nullptr;
+    Controls::Quick::AreaGraphItem* areaGraphControlSimple_ = nullptr;
+    QQuickItem* areaGraphComplexRootGrid_ = nullptr;
+    Controls::Quick::AreaGraphItem* areaGraphControlComplex_ = nullptr;
 };
 
 } // namespace Zandrell::Views::AppPageView

@@ -7,17 +7,17 @@ namespace Zandrell::Views::AppPageView {
 const Framework::Qt::QtNameTable<StatisticsPage>& StatisticsPage::Names()
 {
     static const Framework::Qt::QtNameTable<StatisticsPage> names{
-        {"AdaptiveVisualStateGroup", &StatisticsPage::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &StatisticsPage::VisualStateNarrow},
-        {"VisualStateNormal", &StatisticsPage::VisualStateNormal},
-        {"VisualStateNormalWide", &StatisticsPage::VisualStateNormalWide},
-        {"VisualStateWide", &StatisticsPage::VisualStateWide},
-        {"DesktopAdControl", &StatisticsPage::DesktopAdControl},
-        {"PhoneAdControl", &StatisticsPage::PhoneAdControl},
-        {"Grid1", &StatisticsPage::Grid1},
-        {"Grid2", &StatisticsPage::Grid2},
-        {"Grid3", &StatisticsPage::Grid3},
-        {"Grid4", &StatisticsPage::Grid4}};
+        {"AdaptiveVisualStateGroup", &StatisticsPage::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &StatisticsPage::visualStateNarrow_},
+        {"VisualStateNormal", &StatisticsPage::visualStateNormal_},
+        {"VisualStateNormalWide", &StatisticsPage::visualStateNormalWide_},
+        {"VisualStateWide", &StatisticsPage::visualStateWide_},
+        {"DesktopAdControl", &StatisticsPage::desktopAdControl_},
+        {"PhoneAdControl", &StatisticsPage::phoneAdControl_},
+        {"Grid1", &StatisticsPage::grid1_},
+        {"Grid2", &StatisticsPage::grid2_},
+        {"Grid3", &StatisticsPage::grid3_},
+        {"Grid4", &StatisticsPage::grid4_}};
     return names;
 }
 

@@ -23,17 +23,17 @@ public:
     static const Framework::Qt::QtNameTable<StatisticsPage>& Names();
 
 private:
-    QObject* AdaptiveVisualStateGroup = nullptr;
-    QObject* VisualStateNarrow = nullptr;
-    QObject* VisualStateNormal = nullptr;
-    QObject* VisualStateNormalWide = nullptr;
-    QObject* VisualStateWide = nullptr;
-    QQuickItem* DesktopAdControl = nullptr;
-    QQuickItem* PhoneAdControl = nullptr;
-    QQuickItem* Grid1 = nullptr;
-    QQuickItem* Grid2 = nullptr;
-    QQuickItem* Grid3 = nullptr;
-    QQuickItem* Grid4 = nullptr;
+    QObject* adaptiveVisualStateGroup_ = nullptr;
+    QObject* visualStateNarrow_ = nullptr;
+    QObject* visualStateNormal_ = nullptr;
+    QObject* visualStateNormalWide_ = nullptr;
+    QObject* visualStateWide_ = nullptr;
+    QQuickItem* desktopAdControl_ = nullptr;
+    QQuickItem* phoneAdControl_ = nullptr;
+    QQuickItem* grid1_ = nullptr;
+    QQuickItem* grid2_ = nullptr;
+    QQuickItem* grid3_ = nullptr;
+    QQuickItem* grid4_ = nullptr;
 };
 
 } // namespace Zandrell::Views::AppPageView

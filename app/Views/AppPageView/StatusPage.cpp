@@ -7,16 +7,16 @@ namespace Zandrell::Views::AppPageView {
 const Framework::Qt::QtNameTable<StatusPage>& StatusPage::Names()
 {
     static const Framework::Qt::QtNameTable<StatusPage> names{
-        {"AdaptiveVisualStateGroup", &StatusPage::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &StatusPage::VisualStateNarrow},
-        {"VisualStateNormal", &StatusPage::VisualStateNormal},
-        {"VisualStateNormalWide", &StatusPage::VisualStateNormalWide},
-        {"VisualStateWide", &StatusPage::VisualStateWide},
-        {"DesktopAdControl", &StatusPage::DesktopAdControl},
-        {"PhoneAdControl", &StatusPage::PhoneAdControl},
-        {"CurrentStatusGrid", &StatusPage::CurrentStatusGrid},
-        {"Grid2", &StatusPage::Grid2},
-        {"CurrentStatusGridTranslateY", &StatusPage::CurrentStatusGridTranslateY}};
+        {"AdaptiveVisualStateGroup", &StatusPage::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &StatusPage::visualStateNarrow_},
+        {"VisualStateNormal", &StatusPage::visualStateNormal_},
+        {"VisualStateNormalWide", &StatusPage::visualStateNormalWide_},
+        {"VisualStateWide", &StatusPage::visualStateWide_},
+        {"DesktopAdControl", &StatusPage::desktopAdControl_},
+        {"PhoneAdControl", &StatusPage::phoneAdControl_},
+        {"CurrentStatusGrid", &StatusPage::currentStatusGrid_},
+        {"Grid2", &StatusPage::grid2_},
+        {"CurrentStatusGridTranslateY", &StatusPage::currentStatusGridTranslateY_}};
     return names;
 }
 

@@ -23,16 +23,16 @@ public:
     static const Framework::Qt::QtNameTable<StatusPage>& Names();
 
 private:
-    QObject* AdaptiveVisualStateGroup = nullptr;
-    QObject* VisualStateNarrow = nullptr;
-    QObject* VisualStateNormal = nullptr;
-    QObject* VisualStateNormalWide = nullptr;
-    QObject* VisualStateWide = nullptr;
-    QQuickItem* DesktopAdControl = nullptr;
-    QQuickItem* PhoneAdControl = nullptr;
-    QQuickItem* CurrentStatusGrid = nullptr;
-    QQuickItem* Grid2 = nullptr;
-    QObject* CurrentStatusGridTranslateY = nullptr;
+    QObject* adaptiveVisualStateGroup_ = nullptr;
+    QObject* visualStateNarrow_ = nullptr;
+    QObject* visualStateNormal_ = nullptr;
+    QObject* visualStateNormalWide_ = nullptr;
+    QObject* visualStateWide_ = nullptr;
+    QQuickItem* desktopAdControl_ = nullptr;
+    QQuickItem* phoneAdControl_ = nullptr;
+    QQuickItem* currentStatusGrid_ = nullptr;
+    QQuickItem* grid2_ = nullptr;
+    QObject* currentStatusGridTranslateY_ = nullptr;
 };
 
 } // namespace Zandrell::Views::AppPageView

@@ -10,17 +10,17 @@ namespace Zandrell::Views::SettingsPageView {
 const Framework::Qt::QtNameTable<LiveTiles>& LiveTiles::Names()
 {
     static const Framework::Qt::QtNameTable<LiveTiles> names{
-        {"AdaptiveVisualStateGroup", &LiveTiles::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &LiveTiles::VisualStateNarrow},
-        {"VisualStateNormal", &LiveTiles::VisualStateNormal},
-        {"VisualStateNormalWide", &LiveTiles::VisualStateNormalWide},
-        {"VisualStateWide", &LiveTiles::VisualStateWide},
-        {"basicGrid", &LiveTiles::basicGrid},
-        {"smilyGrid", &LiveTiles::smilyGrid},
-        {"RadioSmilyColor", &LiveTiles::RadioSmilyColor},
-        {"RadioSmily", &LiveTiles::RadioSmily},
-        {"RadioBasicColor", &LiveTiles::RadioBasicColor},
-        {"RadioBasic", &LiveTiles::RadioBasic}};
+        {"AdaptiveVisualStateGroup", &LiveTiles::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &LiveTiles::visualStateNarrow_},
+        {"VisualStateNormal", &LiveTiles::visualStateNormal_},
+        {"VisualStateNormalWide", &LiveTiles::visualStateNormalWide_},
+        {"VisualStateWide", &LiveTiles::visualStateWide_},
+        {"basicGrid", &LiveTiles::basicGrid_},
+        {"smilyGrid", &LiveTiles::smilyGrid_},
+        {"RadioSmilyColor", &LiveTiles::radioSmilyColor_},
+        {"RadioSmily", &LiveTiles::radioSmily_},
+        {"RadioBasicColor", &LiveTiles::radioBasicColor_},
+        {"RadioBasic", &LiveTiles::radioBasic_}};
     return names;
 }
 
@@ -29,7 +29,7 @@ LiveTiles::LiveTiles(ViewModels::SettingsPageViewModel& viewModel)
       radios_([&viewModel]() -> ViewModels::LiveTilesPartViewModel& { return *viewModel.LiveTilesPartViewModel(); })
 {
     ConnectNames();
-    for (QQuickItem* radio : {RadioSmilyColor, RadioSmily, RadioBasicColor, RadioBasic}) {
+    for (QQuickItem* radio : {radioSmilyColor_, radioSmily_, radioBasicColor_, radioBasic_}) {
         // Checked: the button became checked, by a click or by this page.
         SignalRelay::Connect(*radio, "checkedChanged()", Item(), [this, radio] {
             if (radio->property("checked").toBool()) {
@@ -51,16 +51,16 @@ void LiveTiles::OnNavigatedTo(const Platform::Object& /*parameter*/, Framework::
     }
     switch (radio) {
     case ViewModels::LiveTileRadio::RadioBasic:
-        RadioBasic->setProperty("checked", true);
+        radioBasic_->setProperty("checked", true);
         break;
     case ViewModels::LiveTileRadio::RadioBasicColor:
-        RadioBasicColor->setProperty("checked", true);
+        radioBasicColor_->setProperty("checked", true);
         break;
     case ViewModels::LiveTileRadio::RadioSmily:
-        RadioSmily->setProperty("checked", true);
+        radioSmily_->setProperty("checked", true);
         break;
     case ViewModels::LiveTileRadio::RadioSmilyColor:
-        RadioSmilyColor->setProperty("checked", true);
+        radioSmilyColor_->setProperty("checked", true);
         break;
     }
 }

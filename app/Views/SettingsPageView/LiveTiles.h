@@ -33,17 +33,17 @@ private:
 
     ViewModels::LiveTilesRadioState radios_;
 
-    QObject* AdaptiveVisualStateGroup = nullptr;
-    QObject* VisualStateNarrow = nullptr;
-    QObject* VisualStateNormal = nullptr;
-    QObject* VisualStateNormalWide = nullptr;
-    QObject* VisualStateWide = nullptr;
-    QQuickItem* basicGrid = nullptr;
-    QQuickItem* smilyGrid = nullptr;
-    QQuickItem* RadioSmilyColor = nullptr;
-    QQuickItem* RadioSmily = nullptr;
-    QQuickItem* RadioBasicColor = nullptr;
-    QQuickItem* RadioBasic = nullptr;
+    QObject* adaptiveVisualStateGroup_ = nullptr;
+    QObject* visualStateNarrow_ = nullptr;
+    QObject* visualStateNormal_ = nullptr;
+    QObject* visualStateNormalWide_ = nullptr;
+    QObject* visualStateWide_ = nullptr;
+    QQuickItem* basicGrid_ = nullptr;
+    QQuickItem* smilyGrid_ = nullptr;
+    QQuickItem* radioSmilyColor_ = nullptr;
+    QQuickItem* radioSmily_ = nullptr;
+    QQuickItem* radioBasicColor_ = nullptr;
+    QQuickItem* radioBasic_ = nullptr;
 };
 
 } // namespace Zandrell::Views::SettingsPageView

@@ -7,11 +7,11 @@ namespace Zandrell::Views::SettingsPageView {
 const Framework::Qt::QtNameTable<LockScreen>& LockScreen::Names()
 {
     static const Framework::Qt::QtNameTable<LockScreen> names{
-        {"AdaptiveVisualStateGroup", &LockScreen::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &LockScreen::VisualStateNarrow},
-        {"VisualStateNormal", &LockScreen::VisualStateNormal},
-        {"VisualStateNormalWide", &LockScreen::VisualStateNormalWide},
-        {"VisualStateWide", &LockScreen::VisualStateWide}};
+        {"AdaptiveVisualStateGroup", &LockScreen::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &LockScreen::visualStateNarrow_},
+        {"VisualStateNormal", &LockScreen::visualStateNormal_},
+        {"VisualStateNormalWide", &LockScreen::visualStateNormalWide_},
+        {"VisualStateWide", &LockScreen::visualStateWide_}};
     return names;
 }
 

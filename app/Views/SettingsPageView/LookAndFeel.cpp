@@ -10,12 +10,12 @@ namespace Zandrell::Views::SettingsPageView {
 const Framework::Qt::QtNameTable<LookAndFeel>& LookAndFeel::Names()
 {
     static const Framework::Qt::QtNameTable<LookAndFeel> names{
-        {"AdaptiveVisualStateGroup", &LookAndFeel::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &LookAndFeel::VisualStateNarrow},
-        {"VisualStateNormal", &LookAndFeel::VisualStateNormal},
-        {"VisualStateWide", &LookAndFeel::VisualStateWide},
-        {"RadioDark", &LookAndFeel::RadioDark},
-        {"RadioLight", &LookAndFeel::RadioLight}};
+        {"AdaptiveVisualStateGroup", &LookAndFeel::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &LookAndFeel::visualStateNarrow_},
+        {"VisualStateNormal", &LookAndFeel::visualStateNormal_},
+        {"VisualStateWide", &LookAndFeel::visualStateWide_},
+        {"RadioDark", &LookAndFeel::radioDark_},
+        {"RadioLight", &LookAndFeel::radioLight_}};
     return names;
 }
 
@@ -24,7 +24,7 @@ LookAndFeel::LookAndFeel(ViewModels::SettingsPageViewModel& viewModel)
       radios_([&viewModel]() -> ViewModels::LookAndFeelPartViewModel& { return *viewModel.LookAndFeelPartViewModel(); })
 {
     ConnectNames();
-    for (QQuickItem* radio : {RadioDark, RadioLight}) {
+    for (QQuickItem* radio : {radioDark_, radioLight_}) {
         // Checked: the button became checked, by a click or by this page.
         SignalRelay::Connect(*radio, "checkedChanged()", Item(), [this, radio] {
             if (radio->property("checked").toBool()) {
@@ -45,9 +45,9 @@ void LookAndFeel::OnNavigatedTo(const Platform::Object& /*parameter*/, Framework
         return;
     }
     if (radio == ViewModels::ThemeRadio::RadioDark) {
-        RadioDark->setProperty("checked", true);
+        radioDark_->setProperty("checked", true);
     } else if (radio == ViewModels::ThemeRadio::RadioLight) {
-        RadioLight->setProperty("checked", true);
+        radioLight_->setProperty("checked", true);
     }
 }
 

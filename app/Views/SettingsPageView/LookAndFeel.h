@@ -32,12 +32,12 @@ private:
 
     ViewModels::LookAndFeelRadioState radios_;
 
-    QObject* AdaptiveVisualStateGroup = nullptr;
-    QObject* VisualStateNarrow = nullptr;
-    QObject* VisualStateNormal = nullptr;
-    QObject* VisualStateWide = nullptr;
-    QQuickItem* RadioDark = nullptr;
-    QQuickItem* RadioLight = nullptr;
+    QObject* adaptiveVisualStateGroup_ = nullptr;
+    QObject* visualStateNarrow_ = nullptr;
+    QObject* visualStateNormal_ = nullptr;
+    QObject* visualStateWide_ = nullptr;
+    QQuickItem* radioDark_ = nullptr;
+    QQuickItem* radioLight_ = nullptr;
 };
 
 } // namespace Zandrell::Views::SettingsPageView

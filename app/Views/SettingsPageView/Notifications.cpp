@@ -7,11 +7,11 @@ namespace Zandrell::Views::SettingsPageView {
 const Framework::Qt::QtNameTable<Notifications>& Notifications::Names()
 {
     static const Framework::Qt::QtNameTable<Notifications> names{
-        {"AdaptiveVisualStateGroup", &Notifications::AdaptiveVisualStateGroup},
-        {"VisualStateNarrow", &Notifications::VisualStateNarrow},
-        {"VisualStateNormal", &Notifications::VisualStateNormal},
-        {"VisualStateNormalWide", &Notifications::VisualStateNormalWide},
-        {"VisualStateWide", &Notifications::VisualStateWide}};
+        {"AdaptiveVisualStateGroup", &Notifications::adaptiveVisualStateGroup_},
+        {"VisualStateNarrow", &Notifications::visualStateNarrow_},
+        {"VisualStateNormal", &Notifications::visualStateNormal_},
+        {"VisualStateNormalWide", &Notifications::visualStateNormalWide_},
+        {"VisualStateWide", &Notifications::visualStateWide_}};
     return names;
 }
 

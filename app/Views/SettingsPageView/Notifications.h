@@ -22,11 +22,11 @@ public:
     static const Framework::Qt::QtNameTable<Notifications>& Names();
 
 private:
-    QObject* AdaptiveVisualStateGroup = nullptr;
-    QObject* VisualStateNarrow = nullptr;
-    QObject* VisualStateNormal = nullptr;
-    QObject* VisualStateNormalWide = nullptr;
-    QObject* VisualStateWide = nullptr;
+    QObject* adaptiveVisualStateGroup_ = nullptr;
+    QObject* visualStateNarrow_ = nullptr;
+    QObject* visualStateNormal_ = nullptr;
+    QObject* visualStateNormalWide_ = nullptr;
+    QObject* visualStateWide_ = nullptr;
 };
 
 } // namespace Zandrell::Views::SettingsPageView
