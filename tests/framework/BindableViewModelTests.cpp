@@ -34,11 +34,11 @@ class BindableViewModelTest : public ::testing::Test {
 protected:
     BindableViewModelTest()
     {
-        viewModel.PropertyChanged().Add([this](const std::string& name) { raised.push_back(name); });
+        viewModel_.PropertyChanged().Add([this](const std::string& name) { raised_.push_back(name); });
     }
 
-    PlainViewModel viewModel;
-    std::vector<std::string> raised;
+    PlainViewModel viewModel_;
+    std::vector<std::string> raised_;
 };
 
 TEST_F(BindableViewModelTest, SetAnswersWhetherItChangedAndRaisesOnlyThen)
@@ -58,18 +58,18 @@ TEST_F(BindableViewModelTest, SetAnswersWhetherItChangedAndRaisesOnlyThen)
         {"Level", [](PlainViewModel& vm) { return vm.SetLevel(1.5); }, true},
     };
     for (const Case& c : cases) {
-        raised.clear();
+        raised_.clear();
 
-        EXPECT_EQ(c.set(viewModel), c.changes) << c.name;
+        EXPECT_EQ(c.set(viewModel_), c.changes) << c.name;
 
-        EXPECT_EQ(raised, c.changes ? std::vector<std::string>{c.name} : std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(raised_, c.changes ? std::vector<std::string>{c.name} : std::vector<std::string>{}) << c.name;
     }
 }
 
 TEST_F(BindableViewModelTest, RaisesAGivenNameAsItIs)
 {
-    viewModel.RaisePropertyChanged("SS_BattGrtPercent");
-    EXPECT_EQ(raised, (std::vector<std::string>{"SS_BattGrtPercent"}));
+    viewModel_.RaisePropertyChanged("SS_BattGrtPercent");
+    EXPECT_EQ(raised_, (std::vector<std::string>{"SS_BattGrtPercent"}));
 }
 
 TEST(BindableViewModelMessengerTest, DefaultConstructorGivesNoMessenger)

@@ -43,23 +43,23 @@ Task<ThreadPlace> DelayThenTell(std::chrono::milliseconds delay)
 
 class DelayThreadTest : public ::testing::Test {
 protected:
-    void SetUp() override { ITimerService::SetCurrent(&timers); }
+    void SetUp() override { ITimerService::SetCurrent(&timers_); }
     void TearDown() override { ITimerService::SetCurrent(nullptr); }
 
-    ManualTimerService timers;
+    ManualTimerService timers_;
 };
 
 TEST_F(DelayThreadTest, CompletesOnlyWhenTheClockReachesIt)
 {
     Task<void> delay = Delay(100ms);
-    EXPECT_EQ(timers.PendingCount(), 1U);
+    EXPECT_EQ(timers_.PendingCount(), 1U);
 
-    timers.Advance(99ms);
+    timers_.Advance(99ms);
     EXPECT_FALSE(delay.IsCompleted());
-    timers.Advance(1ms);
+    timers_.Advance(1ms);
 
     EXPECT_TRUE(delay.IsCompleted());
-    EXPECT_EQ(timers.PendingCount(), 0U);
+    EXPECT_EQ(timers_.PendingCount(), 0U);
 }
 
 TEST_F(DelayThreadTest, NotPositiveDelayHasCompletedAtOnce)
@@ -69,7 +69,7 @@ TEST_F(DelayThreadTest, NotPositiveDelayHasCompletedAtOnce)
 
     EXPECT_TRUE(zero.IsCompleted());
     EXPECT_TRUE(negative.IsCompleted());
-    EXPECT_EQ(timers.PendingCount(), 0U);
+    EXPECT_EQ(timers_.PendingCount(), 0U);
 }
 
 TEST_F(DelayThreadTest, EarlierDueFiresFirst)
@@ -77,11 +77,11 @@ TEST_F(DelayThreadTest, EarlierDueFiresFirst)
     Task<void> late = Delay(50ms);
     Task<void> early = Delay(20ms);
 
-    timers.Advance(30ms);
+    timers_.Advance(30ms);
 
     EXPECT_TRUE(early.IsCompleted());
     EXPECT_FALSE(late.IsCompleted());
-    timers.Advance(20ms);
+    timers_.Advance(20ms);
     EXPECT_TRUE(late.IsCompleted());
 }
 
@@ -90,9 +90,9 @@ TEST_F(DelayThreadTest, AwaitOnDispatcherThreadResumesThere)
     TestDispatcher ui;
     ui.Start();
     Task<ThreadPlace> task = StartOn(ui, [] { return DelayThenTell(50ms); });
-    ASSERT_EQ(timers.PendingCount(), 1U);
+    ASSERT_EQ(timers_.PendingCount(), 1U);
 
-    timers.Advance(50ms);
+    timers_.Advance(50ms);
 
     const ThreadPlace resumed = GetWithin(task);
     EXPECT_EQ(resumed.thread, ui.ThreadId());
@@ -103,9 +103,9 @@ TEST_F(DelayThreadTest, AwaitOnPoolResumesOnThatPool)
 {
     ThreadPool pool(2);
     Task<ThreadPlace> task = GetWithin(pool.Run([] { return DelayThenTell(50ms); }));
-    ASSERT_TRUE(timers.WaitUntilPending(1, kGuard));
+    ASSERT_TRUE(timers_.WaitUntilPending(1, kGuard));
 
-    timers.Advance(50ms);
+    timers_.Advance(50ms);
 
     const ThreadPlace resumed = GetWithin(task);
     EXPECT_EQ(resumed.pool, &pool);

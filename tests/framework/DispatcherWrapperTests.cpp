@@ -27,11 +27,11 @@ using Framework::ThreadPool;
 
 class DispatcherWrapperTest : public ::testing::Test {
 protected:
-    void SetUp() override { ui.Start(); }
+    void SetUp() override { ui_.Start(); }
 
-    TestDispatcher ui;
-    DispatcherWrapper wrapper{ui};
-    ThreadPool pool{2};
+    TestDispatcher ui_;
+    DispatcherWrapper wrapper_{ui_};
+    ThreadPool pool_{2};
 };
 
 TEST_F(DispatcherWrapperTest, RunAndWaitFromPoolRunsOnUiThreadAndReturnsAfterIt)
@@ -39,15 +39,15 @@ TEST_F(DispatcherWrapperTest, RunAndWaitFromPoolRunsOnUiThreadAndReturnsAfterIt)
     std::thread::id ranOn;
     int value = 0;
 
-    const int seenAfterReturn = GetWithin(pool.Run([&] {
-        wrapper.RunAndWait([&] {
+    const int seenAfterReturn = GetWithin(pool_.Run([&] {
+        wrapper_.RunAndWait([&] {
             ranOn = std::this_thread::get_id();
             value = 5;
         });
         return value;
     }));
 
-    EXPECT_EQ(ranOn, ui.ThreadId());
+    EXPECT_EQ(ranOn, ui_.ThreadId());
     EXPECT_EQ(seenAfterReturn, 5);
 }
 
@@ -56,9 +56,9 @@ TEST_F(DispatcherWrapperTest, RunAndWaitOnUiThreadRunsAtOnce)
     std::thread::id ranOn;
     bool ranBeforeReturn = false;
 
-    ui.PostAndWait(DispatcherPriority::Normal, [&] {
+    ui_.PostAndWait(DispatcherPriority::Normal, [&] {
         bool ran = false;
-        wrapper.RunAndWait([&] {
+        wrapper_.RunAndWait([&] {
             ran = true;
             ranOn = std::this_thread::get_id();
         });
@@ -66,7 +66,7 @@ TEST_F(DispatcherWrapperTest, RunAndWaitOnUiThreadRunsAtOnce)
     });
 
     EXPECT_TRUE(ranBeforeReturn);
-    EXPECT_EQ(ranOn, ui.ThreadId());
+    EXPECT_EQ(ranOn, ui_.ThreadId());
 }
 
 TEST_F(DispatcherWrapperTest, RunAndWaitRethrowsFromPoolAndOnUiThread)
@@ -75,16 +75,16 @@ TEST_F(DispatcherWrapperTest, RunAndWaitRethrowsFromPoolAndOnUiThread)
     bool thrownOnPool = false;
     bool thrownOnUi = false;
 
-    GetWithin(pool.Run([&] {
+    GetWithin(pool_.Run([&] {
         try {
-            wrapper.RunAndWait(failing);
+            wrapper_.RunAndWait(failing);
         } catch (const TestFailure&) {
             thrownOnPool = true;
         }
     }));
-    ui.PostAndWait(DispatcherPriority::Normal, [&] {
+    ui_.PostAndWait(DispatcherPriority::Normal, [&] {
         try {
-            wrapper.RunAndWait(failing);
+            wrapper_.RunAndWait(failing);
         } catch (const TestFailure&) {
             thrownOnUi = true;
         }
@@ -99,13 +99,13 @@ TEST_F(DispatcherWrapperTest, RunWithoutWaitingQueuesAtNormalPriorityAndReturnsA
     Signal release;
     std::atomic<bool> releasedInTime{false};
     std::vector<std::string> order;
-    ui.Post(DispatcherPriority::High, [&] { releasedInTime = release.WaitFor(); });
-    ui.Post(DispatcherPriority::Low, [&] { order.push_back("low"); });
+    ui_.Post(DispatcherPriority::High, [&] { releasedInTime = release.WaitFor(); });
+    ui_.Post(DispatcherPriority::Low, [&] { order.push_back("low"); });
 
-    wrapper.RunWithoutWaiting([&] { order.push_back("action"); });
-    ui.Post(DispatcherPriority::High, [&] { order.push_back("high"); });
+    wrapper_.RunWithoutWaiting([&] { order.push_back("action"); });
+    ui_.Post(DispatcherPriority::High, [&] { order.push_back("high"); });
     release.Set();
-    ui.PostAndWait(DispatcherPriority::Low, [] {});
+    ui_.PostAndWait(DispatcherPriority::Low, [] {});
 
     EXPECT_TRUE(releasedInTime);
     EXPECT_EQ(order, (std::vector<std::string>{"high", "action", "low"}));
@@ -116,12 +116,12 @@ TEST_F(DispatcherWrapperTest, RunWithoutWaitingOnUiThreadRunsAtOnceAndSwallowsFa
     bool ranBeforeReturn = false;
     bool escaped = false;
 
-    ui.PostAndWait(DispatcherPriority::Normal, [&] {
+    ui_.PostAndWait(DispatcherPriority::Normal, [&] {
         bool ran = false;
-        wrapper.RunWithoutWaiting([&] { ran = true; });
+        wrapper_.RunWithoutWaiting([&] { ran = true; });
         ranBeforeReturn = ran;
         try {
-            wrapper.RunWithoutWaiting([] { throw TestFailure("nobody waits"); });
+            wrapper_.RunWithoutWaiting([] { throw TestFailure("nobody waits"); });
         } catch (...) {
             escaped = true;
         }

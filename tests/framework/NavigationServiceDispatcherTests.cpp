@@ -67,10 +67,10 @@ struct Frame {
 
 class NavigationServiceDispatcherTest : public ::testing::Test {
 protected:
-    NavigationServiceDispatcherTest() { ui.Start(); }
+    NavigationServiceDispatcherTest() { ui_.Start(); }
 
     // Starts the call on the user-interface thread and waits for its answer.
-    bool OnUi(const std::function<Task<bool>()>& start) { return GetWithin(StartOn(ui, start)); }
+    bool OnUi(const std::function<Task<bool>()>& start) { return GetWithin(StartOn(ui_, start)); }
     bool Navigate(Frame& target, PageType page, Platform::Object parameter = {})
     {
         return OnUi([&] { return target.navigation.Navigate(page, parameter); });
@@ -82,38 +82,38 @@ protected:
     bool CanGoBack(Frame& target)
     {
         bool canGoBack = false;
-        ui.PostAndWait(DispatcherPriority::Normal, [&] { canGoBack = target.navigation.CanGoBack(); });
+        ui_.PostAndWait(DispatcherPriority::Normal, [&] { canGoBack = target.navigation.CanGoBack(); });
         return canGoBack;
     }
 
-    TestDispatcher ui;
-    ThreadPool pool{2};
-    std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
-    Platform::ScopedClockOverride clockOverride{clock};
-    Log log;
-    RecordingViewModel a{"A", log};
-    RecordingViewModel b{"B", log};
-    Frame frame{ui, a, b, NavigationCacheMode::Enabled};
-    FakePageHost& host = frame.host;
-    NavigationService& navigation = frame.navigation;
+    TestDispatcher ui_;
+    ThreadPool pool_{2};
+    std::shared_ptr<Platform::FakeClock> clock_ = std::make_shared<Platform::FakeClock>();
+    Platform::ScopedClockOverride clockOverride_{clock_};
+    Log log_;
+    RecordingViewModel a_{"A", log_};
+    RecordingViewModel b_{"B", log_};
+    Frame frame_{ui_, a_, b_, NavigationCacheMode::Enabled};
+    FakePageHost& host_ = frame_.host;
+    NavigationService& navigation_ = frame_.navigation;
 };
 
 TEST_F(NavigationServiceDispatcherTest, CallsTheCallbacksInOrderAndReusesTheCachedPage)
 {
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageA>()));
-    FakePage* firstA = host.ShownPage();
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageB>()));
-    FakePage* firstB = host.ShownPage();
-    ASSERT_TRUE(GoBack(frame));
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageA>()));
+    FakePage* firstA = host_.ShownPage();
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageB>()));
+    FakePage* firstB = host_.ShownPage();
+    ASSERT_TRUE(GoBack(frame_));
 
-    EXPECT_EQ(log, (Log{"A to New", "A leaving", "A from", "B to New", "B leaving", "B from", "A to Back"}));
-    EXPECT_EQ(host.ShownPage(), firstA);
-    EXPECT_EQ(host.CreatedCount(PageType::Of<PageA>()), 1U);
-    EXPECT_FALSE(host.IsDestroyed(firstA));
-    EXPECT_TRUE(host.IsDestroyed(firstB)) << "a page without cache is destroyed when left";
+    EXPECT_EQ(log_, (Log{"A to New", "A leaving", "A from", "B to New", "B leaving", "B from", "A to Back"}));
+    EXPECT_EQ(host_.ShownPage(), firstA);
+    EXPECT_EQ(host_.CreatedCount(PageType::Of<PageA>()), 1U);
+    EXPECT_FALSE(host_.IsDestroyed(firstA));
+    EXPECT_TRUE(host_.IsDestroyed(firstB)) << "a page without cache is destroyed when left";
     ASSERT_EQ(firstA->Arrivals().size(), 2U);
     EXPECT_EQ(firstA->Arrivals()[1].mode, NavigationMode::Back);
-    EXPECT_FALSE(CanGoBack(frame));
+    EXPECT_FALSE(CanGoBack(frame_));
 }
 
 TEST_F(NavigationServiceDispatcherTest, CachedPageIsKeptForTheCacheDurationOnly)
@@ -129,32 +129,32 @@ TEST_F(NavigationServiceDispatcherTest, CachedPageIsKeptForTheCacheDurationOnly)
         {"left longer ago", CacheDuration + Platform::TimeSpan::FromTicks(1), true},
     };
     for (const Case& c : cases) {
-        Frame caseFrame(ui, a, b, NavigationCacheMode::Enabled);
+        Frame caseFrame(ui_, a_, b_, NavigationCacheMode::Enabled);
 
         ASSERT_TRUE(Navigate(caseFrame, PageType::Of<PageA>())) << c.name;
         FakePage* firstA = caseFrame.host.ShownPage();
         ASSERT_TRUE(Navigate(caseFrame, PageType::Of<PageB>())) << c.name;
-        clock->Advance(c.away);
-        log.clear();
+        clock_->Advance(c.away);
+        log_.clear();
         ASSERT_TRUE(GoBack(caseFrame)) << c.name;
 
         EXPECT_EQ(caseFrame.host.ShownPage() != firstA, c.madeAnew) << c.name;
         EXPECT_EQ(caseFrame.host.CreatedCount(PageType::Of<PageA>()), c.madeAnew ? 2U : 1U) << c.name;
         EXPECT_EQ(caseFrame.host.IsDestroyed(firstA), c.madeAnew) << c.name;
-        EXPECT_EQ(log, (Log{"B leaving", "B from", "A to Back"})) << c.name;
+        EXPECT_EQ(log_, (Log{"B leaving", "B from", "A to Back"})) << c.name;
     }
 }
 
 TEST_F(NavigationServiceDispatcherTest, PageTheHostRefusesAnswersFalseAndChangesNothing)
 {
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageA>()));
-    FakePage* shown = host.ShownPage();
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageA>()));
+    FakePage* shown = host_.ShownPage();
 
-    EXPECT_FALSE(Navigate(frame, PageType::Of<UnknownPage>()));
+    EXPECT_FALSE(Navigate(frame_, PageType::Of<UnknownPage>()));
 
-    EXPECT_EQ(log, (Log{"A to New"})) << "the shown page is not left for a page that cannot be made";
-    EXPECT_EQ(host.ShownPage(), shown);
-    EXPECT_FALSE(CanGoBack(frame));
+    EXPECT_EQ(log_, (Log{"A to New"})) << "the shown page is not left for a page that cannot be made";
+    EXPECT_EQ(host_.ShownPage(), shown);
+    EXPECT_FALSE(CanGoBack(frame_));
 }
 
 TEST_F(NavigationServiceDispatcherTest, CancelledOrFailedLeavingKeepsTheShownPage)
@@ -166,14 +166,14 @@ TEST_F(NavigationServiceDispatcherTest, CancelledOrFailedLeavingKeepsTheShownPag
     };
     const Case cases[] = {{"cancelled", true, false}, {"failed", false, true}};
     for (const Case& c : cases) {
-        Frame caseFrame(ui, a, b, NavigationCacheMode::Disabled);
-        a.cancelLeaving = false;
-        a.failLeaving = false;
+        Frame caseFrame(ui_, a_, b_, NavigationCacheMode::Disabled);
+        a_.cancelLeaving = false;
+        a_.failLeaving = false;
         ASSERT_TRUE(Navigate(caseFrame, PageType::Of<PageA>())) << c.name;
         FakePage* shown = caseFrame.host.ShownPage();
-        a.cancelLeaving = c.cancel;
-        a.failLeaving = c.fail;
-        log.clear();
+        a_.cancelLeaving = c.cancel;
+        a_.failLeaving = c.fail;
+        log_.clear();
 
         std::optional<bool> answer;
         bool failed = false;
@@ -185,7 +185,7 @@ TEST_F(NavigationServiceDispatcherTest, CancelledOrFailedLeavingKeepsTheShownPag
 
         EXPECT_EQ(failed, c.fail) << c.name;
         EXPECT_EQ(answer, c.fail ? std::nullopt : std::optional<bool>(false)) << c.name;
-        EXPECT_EQ(log, (Log{"A leaving"})) << c.name;
+        EXPECT_EQ(log_, (Log{"A leaving"})) << c.name;
         EXPECT_EQ(caseFrame.host.ShownPage(), shown) << c.name;
         ASSERT_EQ(caseFrame.host.CreatedCount(PageType::Of<PageB>()), 1U) << c.name;
         EXPECT_TRUE(caseFrame.host.IsDestroyed(caseFrame.host.CreatedPages().back().get()))
@@ -206,16 +206,16 @@ TEST_F(NavigationServiceDispatcherTest, SamePageAgainNavigatesOnlyForAnotherPara
         {"other parameter", Platform::Object("2"), true},
     };
     for (const Case& c : cases) {
-        Frame caseFrame(ui, a, b, NavigationCacheMode::Disabled);
+        Frame caseFrame(ui_, a_, b_, NavigationCacheMode::Disabled);
         const Platform::Object first = c.parameter.IsEmpty() ? Platform::Object() : Platform::Object("1");
         ASSERT_TRUE(Navigate(caseFrame, PageType::Of<PageB>(), first)) << c.name;
-        log.clear();
+        log_.clear();
 
         EXPECT_EQ(Navigate(caseFrame, PageType::Of<PageB>(), c.parameter), c.navigates) << c.name;
 
-        EXPECT_EQ(log, (c.navigates ? Log{"B leaving", "B from", "B to New"} : Log{})) << c.name;
+        EXPECT_EQ(log_, (c.navigates ? Log{"B leaving", "B from", "B to New"} : Log{})) << c.name;
         EXPECT_EQ(caseFrame.host.CreatedCount(PageType::Of<PageB>()), c.navigates ? 2U : 1U) << c.name;
-        EXPECT_EQ(b.parameters.back(), c.navigates ? c.parameter : first) << c.name;
+        EXPECT_EQ(b_.parameters.back(), c.navigates ? c.parameter : first) << c.name;
     }
 }
 
@@ -225,77 +225,77 @@ TEST_F(NavigationServiceDispatcherTest, FillsTheViewModelBeforeItsCallbackAndAft
     Framework::DispatcherWrapper* seenDispatcher = nullptr;
     bool stateIsTheOneGiven = false;
     std::size_t pageArrivalsSeen = 0;
-    a.onNavigatedTo = [&](StateDictionary& state) -> Task<void> {
-        seenService = a.NavigationService();
-        seenDispatcher = a.Dispatcher();
-        stateIsTheOneGiven = a.SessionState().get() == &state;
-        pageArrivalsSeen = host.ShownPage()->Arrivals().size();
+    a_.onNavigatedTo = [&](StateDictionary& state) -> Task<void> {
+        seenService = a_.NavigationService();
+        seenDispatcher = a_.Dispatcher();
+        stateIsTheOneGiven = a_.SessionState().get() == &state;
+        pageArrivalsSeen = host_.ShownPage()->Arrivals().size();
         co_return;
     };
 
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageA>(), "go"));
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageA>(), "go"));
 
-    EXPECT_EQ(seenService, &navigation);
-    EXPECT_EQ(seenDispatcher, &navigation.Dispatcher());
+    EXPECT_EQ(seenService, &navigation_);
+    EXPECT_EQ(seenDispatcher, &navigation_.Dispatcher());
     EXPECT_TRUE(stateIsTheOneGiven);
     EXPECT_EQ(pageArrivalsSeen, 1U) << "the page's own arrival hook runs first";
-    EXPECT_EQ(a.parameters.back(), Platform::Object("go"));
+    EXPECT_EQ(a_.parameters.back(), Platform::Object("go"));
 }
 
 TEST_F(NavigationServiceDispatcherTest, GoingBackFindsTheStateOfThatVisitAndANewVisitStartsEmpty)
 {
     std::vector<bool> markSeen;
-    a.onNavigatedTo = [&](StateDictionary& state) -> Task<void> {
+    a_.onNavigatedTo = [&](StateDictionary& state) -> Task<void> {
         markSeen.push_back(state.contains("mark"));
         state["mark"] = Platform::Object(true);
         co_return;
     };
 
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageA>()));
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageB>()));
-    ASSERT_TRUE(GoBack(frame));
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageB>()));
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageA>()));
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageA>()));
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageB>()));
+    ASSERT_TRUE(GoBack(frame_));
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageB>()));
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageA>()));
 
     EXPECT_EQ(markSeen, (std::vector<bool>{false, true, false}));
-    EXPECT_TRUE(CanGoBack(frame));
+    EXPECT_TRUE(CanGoBack(frame_));
 }
 
 TEST_F(NavigationServiceDispatcherTest, RefreshLeavesAndEntersTheSamePageObject)
 {
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageB>()));
-    FakePage* shown = host.ShownPage();
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageB>()));
+    FakePage* shown = host_.ShownPage();
 
-    EXPECT_TRUE(OnUi([&] { return navigation.Refresh(); }));
+    EXPECT_TRUE(OnUi([&] { return navigation_.Refresh(); }));
 
-    EXPECT_EQ(log, (Log{"B to New", "B leaving", "B from", "B to Refresh"}));
-    EXPECT_EQ(host.ShownPage(), shown);
-    EXPECT_FALSE(host.IsDestroyed(shown));
-    EXPECT_EQ(host.CreatedCount(PageType::Of<PageB>()), 1U);
-    EXPECT_FALSE(CanGoBack(frame));
+    EXPECT_EQ(log_, (Log{"B to New", "B leaving", "B from", "B to Refresh"}));
+    EXPECT_EQ(host_.ShownPage(), shown);
+    EXPECT_FALSE(host_.IsDestroyed(shown));
+    EXPECT_EQ(host_.CreatedCount(PageType::Of<PageB>()), 1U);
+    EXPECT_FALSE(CanGoBack(frame_));
 }
 
 TEST_F(NavigationServiceDispatcherTest, NothingToGoBackToOrRefreshAnswersFalse)
 {
-    EXPECT_FALSE(GoBack(frame));
-    EXPECT_FALSE(OnUi([&] { return navigation.Refresh(); }));
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageA>()));
-    EXPECT_FALSE(GoBack(frame));
-    EXPECT_EQ(log, (Log{"A to New"}));
+    EXPECT_FALSE(GoBack(frame_));
+    EXPECT_FALSE(OnUi([&] { return navigation_.Refresh(); }));
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageA>()));
+    EXPECT_FALSE(GoBack(frame_));
+    EXPECT_EQ(log_, (Log{"A to New"}));
 }
 
 TEST_F(NavigationServiceDispatcherTest, NavigationsAskedForMeanwhileRunAfterTheOneUnderWay)
 {
     Signal release;
-    a.onNavigatedTo = [&](StateDictionary&) -> Task<void> {
-        co_await pool.Run([&] { return release.WaitFor(); });
-        log.push_back("A entered");
+    a_.onNavigatedTo = [&](StateDictionary&) -> Task<void> {
+        co_await pool_.Run([&] { return release.WaitFor(); });
+        log_.push_back("A entered");
     };
     std::optional<Task<bool>> second;
 
-    Task<bool> first = StartOn(ui, [&] {
-        Task<bool> started = navigation.Navigate<PageA>();
-        second.emplace(navigation.Navigate<PageB>());
+    Task<bool> first = StartOn(ui_, [&] {
+        Task<bool> started = navigation_.Navigate<PageA>();
+        second.emplace(navigation_.Navigate<PageB>());
         return started;
     });
     EXPECT_FALSE(first.IsCompleted());
@@ -303,32 +303,32 @@ TEST_F(NavigationServiceDispatcherTest, NavigationsAskedForMeanwhileRunAfterTheO
 
     EXPECT_TRUE(GetWithin(first));
     EXPECT_TRUE(GetWithin(*second));
-    EXPECT_EQ(log, (Log{"A to New", "A entered", "A leaving", "A from", "B to New"}));
+    EXPECT_EQ(log_, (Log{"A to New", "A entered", "A leaving", "A from", "B to New"}));
 }
 
 TEST_F(NavigationServiceDispatcherTest, CallbackAwaitStartedOnTheUiThreadResumesThere)
 {
     std::thread::id workedOn;
     std::thread::id resumedOn;
-    a.onNavigatedTo = [&](StateDictionary&) -> Task<void> {
-        workedOn = co_await pool.Run([] { return std::this_thread::get_id(); });
+    a_.onNavigatedTo = [&](StateDictionary&) -> Task<void> {
+        workedOn = co_await pool_.Run([] { return std::this_thread::get_id(); });
         resumedOn = std::this_thread::get_id();
     };
 
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageA>()));
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageA>()));
 
-    EXPECT_NE(workedOn, ui.ThreadId());
-    EXPECT_EQ(resumedOn, ui.ThreadId());
+    EXPECT_NE(workedOn, ui_.ThreadId());
+    EXPECT_EQ(resumedOn, ui_.ThreadId());
 }
 
 TEST_F(NavigationServiceDispatcherTest, ViewModelsDispatcherRunsAPoolThreadsActionOnTheUiThreadBeforeReturning)
 {
-    ASSERT_TRUE(Navigate(frame, PageType::Of<PageA>()));
-    Framework::DispatcherWrapper* dispatcher = a.Dispatcher();
+    ASSERT_TRUE(Navigate(frame_, PageType::Of<PageA>()));
+    Framework::DispatcherWrapper* dispatcher = a_.Dispatcher();
     ASSERT_NE(dispatcher, nullptr);
     std::thread::id ranOn;
 
-    const bool ranBeforeReturn = GetWithin(pool.Run([&] {
+    const bool ranBeforeReturn = GetWithin(pool_.Run([&] {
         bool ran = false;
         dispatcher->RunAndWait([&] {
             ranOn = std::this_thread::get_id();
@@ -338,17 +338,17 @@ TEST_F(NavigationServiceDispatcherTest, ViewModelsDispatcherRunsAPoolThreadsActi
     }));
 
     EXPECT_TRUE(ranBeforeReturn);
-    EXPECT_EQ(ranOn, ui.ThreadId());
+    EXPECT_EQ(ranOn, ui_.ThreadId());
 }
 
 TEST_F(NavigationServiceDispatcherTest, UseOffTheUiThreadIsRefused)
 {
-    EXPECT_THROW((void)navigation.Navigate<PageA>(), std::logic_error);
-    EXPECT_THROW((void)navigation.GoBack(), std::logic_error);
-    EXPECT_THROW((void)navigation.Refresh(), std::logic_error);
-    EXPECT_THROW((void)navigation.CanGoBack(), std::logic_error);
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(host.CreatedPages().size(), 0U);
+    EXPECT_THROW((void)navigation_.Navigate<PageA>(), std::logic_error);
+    EXPECT_THROW((void)navigation_.GoBack(), std::logic_error);
+    EXPECT_THROW((void)navigation_.Refresh(), std::logic_error);
+    EXPECT_THROW((void)navigation_.CanGoBack(), std::logic_error);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(host_.CreatedPages().size(), 0U);
 }
 
 } // namespace

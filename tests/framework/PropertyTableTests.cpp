@@ -107,13 +107,13 @@ class PropertyTableTest : public ::testing::Test {
 protected:
     PropertyTableTest()
     {
-        viewModel.PropertyChanged().Add([this](const std::string& name) { raised.push_back(name); });
+        viewModel_.PropertyChanged().Add([this](const std::string& name) { raised_.push_back(name); });
     }
 
-    const PropertyTable& Table() const { return viewModel.Bindings(); }
+    const PropertyTable& Table() const { return viewModel_.Bindings(); }
 
-    SampleViewModel viewModel;
-    std::vector<std::string> raised;
+    SampleViewModel viewModel_;
+    std::vector<std::string> raised_;
 };
 
 TEST_F(PropertyTableTest, ListsTheMembersInDeclarationOrder)
@@ -149,17 +149,17 @@ TEST_F(PropertyTableTest, SetsAndGetsThroughBoxedValuesRaisingTheNameOnce)
         {"Selected", Object::FromReference(item)},
     };
     for (const Case& c : cases) {
-        raised.clear();
+        raised_.clear();
 
-        Table().SetValue(viewModel, c.name, c.value);
+        Table().SetValue(viewModel_, c.name, c.value);
 
-        EXPECT_EQ(Table().GetValue(viewModel, c.name), c.value) << c.name;
-        EXPECT_EQ(raised, (std::vector<std::string>{c.name})) << c.name;
+        EXPECT_EQ(Table().GetValue(viewModel_, c.name), c.value) << c.name;
+        EXPECT_EQ(raised_, (std::vector<std::string>{c.name})) << c.name;
     }
-    EXPECT_EQ(viewModel.Theme(), Shade::Black);
-    EXPECT_EQ(viewModel.Selected(), item);
-    EXPECT_EQ(Table().GetValue(viewModel, "Version"), Object("1.4.2.0"));
-    EXPECT_EQ(Table().GetValue(viewModel, "Caption"), Object("Battery 1.4.2.0"));
+    EXPECT_EQ(viewModel_.Theme(), Shade::Black);
+    EXPECT_EQ(viewModel_.Selected(), item);
+    EXPECT_EQ(Table().GetValue(viewModel_, "Version"), Object("1.4.2.0"));
+    EXPECT_EQ(Table().GetValue(viewModel_, "Caption"), Object("Battery 1.4.2.0"));
 }
 
 TEST_F(PropertyTableTest, NumbersOfAnotherKindAreTakenWhenNothingIsLost)
@@ -179,14 +179,14 @@ TEST_F(PropertyTableTest, NumbersOfAnotherKindAreTakenWhenNothingIsLost)
         {"Selected", Object(), Object()},
     };
     for (const Case& c : cases) {
-        Table().SetValue(viewModel, c.name, c.value);
-        EXPECT_EQ(Table().GetValue(viewModel, c.name), c.stored) << c.name;
+        Table().SetValue(viewModel_, c.name, c.value);
+        EXPECT_EQ(Table().GetValue(viewModel_, c.name), c.stored) << c.name;
     }
 }
 
 TEST_F(PropertyTableTest, ValueThatDoesNotFitIsRefusedAndChangesNothing)
 {
-    viewModel.SetCount(1);
+    viewModel_.SetCount(1);
     struct Case {
         const char* name;
         Object value;
@@ -199,41 +199,41 @@ TEST_F(PropertyTableTest, ValueThatDoesNotFitIsRefusedAndChangesNothing)
         {"Title", Object(std::int32_t{1})},
         {"Selected", Object::FromReference(std::make_shared<std::string>("not an item"))},
     };
-    raised.clear();
+    raised_.clear();
     for (const Case& c : cases) {
-        EXPECT_THROW(Table().SetValue(viewModel, c.name, c.value), InvalidCastError) << c.name;
+        EXPECT_THROW(Table().SetValue(viewModel_, c.name, c.value), InvalidCastError) << c.name;
     }
-    EXPECT_TRUE(raised.empty());
-    EXPECT_EQ(viewModel.Count(), 1);
+    EXPECT_TRUE(raised_.empty());
+    EXPECT_EQ(viewModel_.Count(), 1);
 }
 
 TEST_F(PropertyTableTest, UnknownNamesAndReadOnlyPropertiesAreRefused)
 {
     EXPECT_EQ(Table().FindProperty("Nope"), nullptr);
     EXPECT_EQ(Table().FindCommand("Count"), nullptr);
-    EXPECT_THROW((void)Table().GetValue(viewModel, "Nope"), BindingError);
-    EXPECT_THROW(Table().SetValue(viewModel, "Nope", Object(1)), BindingError);
-    EXPECT_THROW(Table().SetValue(viewModel, "Version", Object("2.0.0.0")), BindingError);
-    EXPECT_THROW((void)Table().GetCommand(viewModel, "Nope"), BindingError);
-    EXPECT_THROW((void)Table().GetValue(viewModel, "count"), BindingError) << "names are exact";
+    EXPECT_THROW((void)Table().GetValue(viewModel_, "Nope"), BindingError);
+    EXPECT_THROW(Table().SetValue(viewModel_, "Nope", Object(1)), BindingError);
+    EXPECT_THROW(Table().SetValue(viewModel_, "Version", Object("2.0.0.0")), BindingError);
+    EXPECT_THROW((void)Table().GetCommand(viewModel_, "Nope"), BindingError);
+    EXPECT_THROW((void)Table().GetValue(viewModel_, "count"), BindingError) << "names are exact";
 }
 
 TEST_F(PropertyTableTest, CommandsAreTheViewModelsOwnWhateverTheGetterGives)
 {
-    ICommand* save = Table().GetCommand(viewModel, "SaveCommand");
-    ICommand* open = Table().GetCommand(viewModel, "OpenCommand");
-    ICommand* show = Table().GetCommand(viewModel, "ShowCommand");
-    ICommand* showAgain = Table().GetCommand(viewModel, "ShowCommand");
+    ICommand* save = Table().GetCommand(viewModel_, "SaveCommand");
+    ICommand* open = Table().GetCommand(viewModel_, "OpenCommand");
+    ICommand* show = Table().GetCommand(viewModel_, "ShowCommand");
+    ICommand* showAgain = Table().GetCommand(viewModel_, "ShowCommand");
 
-    EXPECT_EQ(save, &viewModel.SaveCommand());
-    EXPECT_EQ(open, viewModel.OpenCommand());
-    EXPECT_EQ(show, viewModel.ShowCommand().get());
+    EXPECT_EQ(save, &viewModel_.SaveCommand());
+    EXPECT_EQ(open, viewModel_.OpenCommand());
+    EXPECT_EQ(show, viewModel_.ShowCommand().get());
     EXPECT_EQ(showAgain, show);
-    EXPECT_EQ(viewModel.showMade, 1);
+    EXPECT_EQ(viewModel_.showMade, 1);
     save->Execute(Object());
     open->Execute(Object("p"));
     show->Execute(Object());
-    EXPECT_EQ(viewModel.saved + viewModel.opened + viewModel.shown, 3);
+    EXPECT_EQ(viewModel_.saved + viewModel_.opened + viewModel_.shown, 3);
 }
 
 TEST_F(PropertyTableTest, TableOfOneClassIsNotAppliedToAnother)

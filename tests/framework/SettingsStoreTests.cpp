@@ -53,8 +53,8 @@ protected:
         Local().Insert(key, Object(Composite({{"Value", Object(jsonText)}})));
     }
 
-    TestSupport::TempHome home;
-    SettingsStore store;
+    TestSupport::TempHome home_;
+    SettingsStore store_;
 };
 
 TEST_F(SettingsStoreTest, WritesOneCompositeWithTheJsonTextUnderValueAndReadsItBack)
@@ -78,21 +78,21 @@ TEST_F(SettingsStoreTest, WritesOneCompositeWithTheJsonTextUnderValueAndReadsItB
          [](const SettingsStore& s) { return s.Read<bool, BooleanTextConverter>("Text", false); }},
     };
     for (const Case& c : cases) {
-        c.write(store);
+        c.write(store_);
 
         const std::optional<Object> entry = Local().Lookup(c.key);
         ASSERT_TRUE(entry && entry->Is<CompositeValue>()) << c.key;
         EXPECT_EQ(entry->AsComposite(), Composite({{"Value", Object(c.storedText)}})) << c.key;
-        EXPECT_TRUE(c.readsBack(store)) << c.key;
+        EXPECT_TRUE(c.readsBack(store_)) << c.key;
     }
 }
 
 TEST_F(SettingsStoreTest, AbsentKeyGivesTheDefault)
 {
-    EXPECT_TRUE(store.Read("Missing", true));
-    EXPECT_EQ(store.Read<std::int32_t>("Missing", -1), -1);
-    EXPECT_EQ(store.Read<std::string>("Missing", "Light"), "Light");
-    EXPECT_EQ(store.Read("Missing", TimeSpan::FromDays(2)), TimeSpan::FromDays(2));
+    EXPECT_TRUE(store_.Read("Missing", true));
+    EXPECT_EQ(store_.Read<std::int32_t>("Missing", -1), -1);
+    EXPECT_EQ(store_.Read<std::string>("Missing", "Light"), "Light");
+    EXPECT_EQ(store_.Read("Missing", TimeSpan::FromDays(2)), TimeSpan::FromDays(2));
     EXPECT_FALSE(Local().HasKey("Missing")) << "reading writes nothing";
 }
 
@@ -118,7 +118,7 @@ TEST_F(SettingsStoreTest, BooleansAndIntegersReadFromTheirTextAndFromJsonValues)
     };
     for (const Case& c : cases) {
         StoreValueText("Key", c.storedText);
-        EXPECT_TRUE(c.readsAsExpected(store)) << c.storedText;
+        EXPECT_TRUE(c.readsAsExpected(store_)) << c.storedText;
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(SettingsStoreTest, TextThatDoesNotConvertFails)
     };
     for (const Case& c : cases) {
         StoreValueText("Key", c.storedText);
-        EXPECT_THROW(c.read(store), SettingsFormatError) << c.storedText;
+        EXPECT_THROW(c.read(store_), SettingsFormatError) << c.storedText;
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(SettingsStoreTest, DeepOrHugeJsonFailsWithAShortMessage)
         SCOPED_TRACE(c.name);
         StoreValueText("Key", c.storedText);
         try {
-            c.read(store);
+            c.read(store_);
             ADD_FAILURE() << "read without failing";
         } catch (const SettingsFormatError& error) {
             EXPECT_LT(std::string(error.what()).size(), 400u) << std::string(error.what()).substr(0, 400);
@@ -190,9 +190,9 @@ TEST_F(SettingsStoreTest, DeepOrHugeJsonFailsWithAShortMessage)
 TEST_F(SettingsStoreTest, BracketsInsideTextAreNotNesting)
 {
     const std::string text = std::string(1000, '[') + "\\\"{" + std::string(1000, '{');
-    store.Write("Key", text);
+    store_.Write("Key", text);
 
-    EXPECT_EQ(store.Read<std::string>("Key", ""), text);
+    EXPECT_EQ(store_.Read<std::string>("Key", ""), text);
 }
 
 TEST_F(SettingsStoreTest, SlicedTextIsJoinedOnRead)
@@ -202,7 +202,7 @@ TEST_F(SettingsStoreTest, SlicedTextIsJoinedOnRead)
                                             {"Part1", Object("ac")},
                                             {"Part2", Object("k\"")}})));
 
-    EXPECT_EQ(store.Read<std::string>("Key", ""), "Black");
+    EXPECT_EQ(store_.Read<std::string>("Key", ""), "Black");
 }
 
 TEST_F(SettingsStoreTest, LongTextIsWrittenInSlicesOfWholeCharactersAndReadBack)
@@ -213,7 +213,7 @@ TEST_F(SettingsStoreTest, LongTextIsWrittenInSlicesOfWholeCharactersAndReadBack)
         value += "\xC3\xA9";
     }
 
-    store.Write("Key", value);
+    store_.Write("Key", value);
 
     const CompositeValue entry = Local().Lookup("Key")->AsComposite();
     EXPECT_FALSE(entry.HasKey("Value"));
@@ -222,15 +222,15 @@ TEST_F(SettingsStoreTest, LongTextIsWrittenInSlicesOfWholeCharactersAndReadBack)
     const std::string part1 = entry.Lookup("Part1").As<std::string>();
     EXPECT_EQ(part0.size(), 1U + 7999U * 2U) << "8000 characters: the quotation mark and 7999 others";
     EXPECT_EQ(part0 + part1, "\"" + value + "\"");
-    EXPECT_EQ(store.Read<std::string>("Key", ""), value);
+    EXPECT_EQ(store_.Read<std::string>("Key", ""), value);
 }
 
 TEST_F(SettingsStoreTest, EveryWriteReplacesTheWholeEntry)
 {
-    store.Write("Key", std::string(20000, 'x'));
+    store_.Write("Key", std::string(20000, 'x'));
     ASSERT_TRUE(Local().Lookup("Key")->AsComposite().HasKey("Part2"));
 
-    store.Write("Key", std::string("short"));
+    store_.Write("Key", std::string("short"));
 
     EXPECT_EQ(Local().Lookup("Key")->AsComposite(), Composite({{"Value", Object("\"short\"")}}));
 }
@@ -249,7 +249,7 @@ TEST_F(SettingsStoreTest, EntryOfAnotherFormFails)
     };
     for (const Case& c : cases) {
         Local().Insert("Key", c.entry);
-        EXPECT_THROW((void)store.Read<std::string>("Key", ""), SettingsFormatError) << c.name;
+        EXPECT_THROW((void)store_.Read<std::string>("Key", ""), SettingsFormatError) << c.name;
     }
 }
 
@@ -257,8 +257,8 @@ TEST_F(SettingsStoreTest, FailingContainerReachesTheCaller)
 {
     std::filesystem::create_directories(Local().File());
 
-    EXPECT_THROW((void)store.Read("Key", true), SettingsStoreError);
-    EXPECT_THROW(store.Write("Key", true), SettingsStoreError);
+    EXPECT_THROW((void)store_.Read("Key", true), SettingsStoreError);
+    EXPECT_THROW(store_.Write("Key", true), SettingsStoreError);
 }
 
 TEST(SettingsStoreContainerTest, WritesTheContainerItWasGiven)

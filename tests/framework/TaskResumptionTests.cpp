@@ -55,7 +55,7 @@ Task<int> AwaitAndRecord(Task<int>& inner, ThreadPlace& resumedOn)
 
 class TaskDispatcherResumptionTest : public ::testing::Test {
 protected:
-    void SetUp() override { ui.Start(); }
+    void SetUp() override { ui_.Start(); }
 
     // ThreadPlace an awaiter resumes when the task it awaits completes on the user-interface thread;
     // `start` starts the awaiter wherever the case needs it.
@@ -65,43 +65,43 @@ protected:
         AsyncSemaphore gate(0);
         ThreadPlace completedOn;
         ThreadPlace resumedOn;
-        Task<int> inner = StartOn(ui, [&] { return CompleteAfterGate(gate, completedOn); });
+        Task<int> inner = StartOn(ui_, [&] { return CompleteAfterGate(gate, completedOn); });
         Task<int> outer = start([&] { return AwaitAndRecord(inner, resumedOn); });
 
         gate.Release();
 
         EXPECT_EQ(GetWithin(outer), 5);
-        EXPECT_EQ(completedOn.thread, ui.ThreadId());
+        EXPECT_EQ(completedOn.thread, ui_.ThreadId());
         return resumedOn;
     }
 
-    TestDispatcher ui;
-    ThreadPool pool{2};
+    TestDispatcher ui_;
+    ThreadPool pool_{2};
 };
 
 TEST_F(TaskDispatcherResumptionTest, AwaitOnUiThreadResumesOnUiThreadEveryTime)
 {
     PoolRoundTrips trace;
 
-    Task<void> task = StartOn(ui, [&] { return AwaitPoolWork(pool, trace, 20); });
+    Task<void> task = StartOn(ui_, [&] { return AwaitPoolWork(pool_, trace, 20); });
     GetWithin(task);
 
-    EXPECT_EQ(trace.started.thread, ui.ThreadId());
+    EXPECT_EQ(trace.started.thread, ui_.ThreadId());
     ASSERT_EQ(trace.resumptions.size(), 20U);
     for (std::size_t i = 0; i < trace.resumptions.size(); ++i) {
-        EXPECT_NE(trace.workThreads[i], ui.ThreadId()) << "round " << i;
-        EXPECT_EQ(trace.resumptions[i].thread, ui.ThreadId()) << "round " << i;
-        EXPECT_EQ(trace.resumptions[i].dispatcher, &ui) << "round " << i;
+        EXPECT_NE(trace.workThreads[i], ui_.ThreadId()) << "round " << i;
+        EXPECT_EQ(trace.resumptions[i].thread, ui_.ThreadId()) << "round " << i;
+        EXPECT_EQ(trace.resumptions[i].dispatcher, &ui_) << "round " << i;
     }
 }
 
 TEST_F(TaskDispatcherResumptionTest, AwaitOnPoolResumesOnThatPoolWhenTaskCompletesOnUiThread)
 {
-    const ThreadPlace resumedOn = ResumeAfterUiCompletion([&](auto startAwaiter) { return GetWithin(pool.Run(startAwaiter)); });
+    const ThreadPlace resumedOn = ResumeAfterUiCompletion([&](auto startAwaiter) { return GetWithin(pool_.Run(startAwaiter)); });
 
-    EXPECT_EQ(resumedOn.pool, &pool);
+    EXPECT_EQ(resumedOn.pool, &pool_);
     EXPECT_EQ(resumedOn.dispatcher, nullptr);
-    EXPECT_NE(resumedOn.thread, ui.ThreadId());
+    EXPECT_NE(resumedOn.thread, ui_.ThreadId());
 }
 
 TEST_F(TaskDispatcherResumptionTest, AwaitOnPlainThreadResumesOnDefaultPoolWhenTaskCompletesOnUiThread)

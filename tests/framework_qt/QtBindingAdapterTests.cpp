@@ -40,31 +40,31 @@ protected:
     {
         QtValueConverter::RegisterBindable<TestItem>(TestItem::Table());
         QtValueConverter::RegisterList<TestItem>();
-        viewModel.SetTitle("Hello");
-        viewModel.SetCount(3);
-        probe.emplace(Markup("BindingProbe.qml"), &viewModel);
+        viewModel_.SetTitle("Hello");
+        viewModel_.SetCount(3);
+        probe_.emplace(Markup("BindingProbe.qml"), &viewModel_);
     }
 
-    QVariant Shown(const char* name) const { return probe->Item().property(name); }
+    QVariant Shown(const char* name) const { return probe_->Item().property(name); }
     void Write(const char* name, const QVariant& value)
     {
-        QMetaObject::invokeMethod(&probe->Item(), "write", Q_ARG(QVariant, QVariant(QString::fromUtf8(name))),
+        QMetaObject::invokeMethod(&probe_->Item(), "write", Q_ARG(QVariant, QVariant(QString::fromUtf8(name))),
                                   Q_ARG(QVariant, value));
     }
     QVariant Call(const char* function, const QVariant& argument = {})
     {
         QVariant result;
         if (argument.isValid()) {
-            QMetaObject::invokeMethod(&probe->Item(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
+            QMetaObject::invokeMethod(&probe_->Item(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
         } else {
-            QMetaObject::invokeMethod(&probe->Item(), function, Q_RETURN_ARG(QVariant, result));
+            QMetaObject::invokeMethod(&probe_->Item(), function, Q_RETURN_ARG(QVariant, result));
         }
         return result;
     }
 
-    std::vector<std::string> log;
-    TestViewModel viewModel{"Probe", log};
-    std::optional<QtElement> probe;
+    std::vector<std::string> log_;
+    TestViewModel viewModel_{"Probe", log_};
+    std::optional<QtElement> probe_;
 };
 
 class QtBindingAdapterTest : public BindingFixture {};
@@ -81,8 +81,8 @@ TEST_F(QtBindingAdapterTest, EveryListedPropertyIsReadableByName)
 
 TEST_F(QtBindingAdapterTest, AChangeMadeOnTheGuiReachesTheMarkupAtOnce)
 {
-    viewModel.SetTitle("Changed");
-    viewModel.SetCount(4);
+    viewModel_.SetTitle("Changed");
+    viewModel_.SetCount(4);
 
     EXPECT_EQ(Shown("title"), QVariant(QStringLiteral("Changed")));
     EXPECT_EQ(Shown("count"), QVariant(4));
@@ -93,8 +93,8 @@ TEST_F(QtBindingAdapterTest, AWriteFromTheMarkupGoesThroughTheSetterAndShowsWhat
     Write("Title", QStringLiteral("Typed"));
     Write("Count", 250);
 
-    EXPECT_EQ(viewModel.Title(), "Typed");
-    EXPECT_EQ(viewModel.Count(), 100);
+    EXPECT_EQ(viewModel_.Title(), "Typed");
+    EXPECT_EQ(viewModel_.Count(), 100);
     EXPECT_EQ(Shown("count"), QVariant(100)) << "the setter clamps, and the markup shows the clamped value";
 }
 
@@ -103,9 +103,9 @@ TEST_F(QtBindingAdapterTest, AWriteToAReadOnlyPropertyOrOfAnUnfitValueKeepsTheVa
     Write("Ratio", 0.9);
     Write("Count", 2.5);
 
-    EXPECT_EQ(viewModel.Ratio(), 0.5);
+    EXPECT_EQ(viewModel_.Ratio(), 0.5);
     EXPECT_EQ(Shown("ratio"), QVariant(0.5));
-    EXPECT_EQ(viewModel.Count(), 3);
+    EXPECT_EQ(viewModel_.Count(), 3);
     EXPECT_EQ(Shown("count"), QVariant(3));
 }
 
@@ -115,9 +115,9 @@ TEST_F(QtBindingAdapterTest, ACommandRunsWithItsParameterOnlyWhenItCanExecute)
     Call("run", QStringLiteral("refuse"));
     Call("runWithout");
 
-    ASSERT_EQ(viewModel.GoCommand().Executed().size(), 2U);
-    EXPECT_EQ(viewModel.GoCommand().Executed()[0], Platform::Object("1"));
-    EXPECT_TRUE(viewModel.GoCommand().Executed()[1].IsEmpty());
+    ASSERT_EQ(viewModel_.GoCommand().Executed().size(), 2U);
+    EXPECT_EQ(viewModel_.GoCommand().Executed()[0], Platform::Object("1"));
+    EXPECT_TRUE(viewModel_.GoCommand().Executed()[1].IsEmpty());
     EXPECT_EQ(Call("canRun", QStringLiteral("2")), QVariant(true));
     EXPECT_EQ(Call("canRun", QStringLiteral("refuse")), QVariant(false));
 }
@@ -140,28 +140,28 @@ TEST_F(QtBindingAdapterTest, AnUnreadablePropertyIsLeftOutAndTheOthersBind)
 TEST_F(QtBindingAdapterTest, AListBecomesAdaptersThatFollowTheirItems)
 {
     auto first = std::make_shared<TestItem>("a");
-    viewModel.SetItems(std::make_shared<TestItemList>(TestItemList{first, std::make_shared<TestItem>("b")}));
+    viewModel_.SetItems(std::make_shared<TestItemList>(TestItemList{first, std::make_shared<TestItem>("b")}));
     EXPECT_EQ(Call("firstItemName"), QVariant(QStringLiteral("a")));
 
     first->SetName("a2");
     EXPECT_EQ(Call("firstItemName"), QVariant(QStringLiteral("a2")));
 
-    viewModel.SetItems(std::make_shared<TestItemList>(TestItemList{std::make_shared<TestItem>("c")}));
+    viewModel_.SetItems(std::make_shared<TestItemList>(TestItemList{std::make_shared<TestItem>("c")}));
     EXPECT_EQ(Call("firstItemName"), QVariant(QStringLiteral("c")));
 }
 
 TEST_F(QtBindingAdapterMarshallingTest, AChangeRaisedOffTheGuiIsReadThereInItsTurn)
 {
-    std::thread([&] { viewModel.SetTitle("From a pool thread"); }).join();
+    std::thread([&] { viewModel_.SetTitle("From a pool thread"); }).join();
     EXPECT_EQ(Shown("title"), QVariant(QStringLiteral("Hello"))) << "nothing changes before the GUI thread's turn";
 
     ASSERT_TRUE(SpinUntil([&] { return Shown("title") == QVariant(QStringLiteral("From a pool thread")); }));
-    EXPECT_EQ(viewModel.TitleReadOn(), std::this_thread::get_id());
+    EXPECT_EQ(viewModel_.TitleReadOn(), std::this_thread::get_id());
 }
 
 TEST_F(QtBindingAdapterMarshallingTest, CanExecuteChangedRaisedOffTheGuiArrivesThere)
 {
-    std::thread([&] { viewModel.GoCommand().SetEnabled(false); }).join();
+    std::thread([&] { viewModel_.GoCommand().SetEnabled(false); }).join();
 
     ASSERT_TRUE(SpinUntil([&] { return Shown("canExecuteChanges") == QVariant(1); }));
     EXPECT_EQ(Call("canRun", QStringLiteral("1")), QVariant(false));
@@ -169,14 +169,14 @@ TEST_F(QtBindingAdapterMarshallingTest, CanExecuteChangedRaisedOffTheGuiArrivesT
 
 TEST_F(QtBindingAdapterMarshallingTest, AChangeQueuedForAnAdapterThatIsGoneIsDropped)
 {
-    std::thread([&] { viewModel.SetTitle("Too late"); }).join();
-    probe.reset();
+    std::thread([&] { viewModel_.SetTitle("Too late"); }).join();
+    probe_.reset();
     QtTests::FreeDeferred();
 
     QCoreApplication::processEvents();
-    viewModel.SetTitle("Unobserved");
+    viewModel_.SetTitle("Unobserved");
 
-    EXPECT_EQ(viewModel.PropertyChanged().Count(), 0U) << "the adapter unsubscribed";
+    EXPECT_EQ(viewModel_.PropertyChanged().Count(), 0U) << "the adapter unsubscribed";
 }
 
 } // namespace

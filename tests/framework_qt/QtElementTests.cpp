@@ -126,9 +126,9 @@ TEST_F(QtElementTest, LoadsItsMarkupOnceAndIsLoadedEachTimeItEntersTheWindow)
     int loaded = 0;
     view->Loaded().Add([&] { ++loaded; });
 
-    window->SetContent(view);
-    window->SetContent(nullptr);
-    window->SetContent(view);
+    window_->SetContent(view);
+    window_->SetContent(nullptr);
+    window_->SetContent(view);
 
     EXPECT_EQ(view->Item().property("loads"), QVariant(1));
     EXPECT_EQ(loaded, 2);
@@ -140,8 +140,8 @@ TEST_F(QtElementTest, ItsThemeIsWhatItAsksForOrElseThatOfWhatHoldsIt)
     view->ConnectNamed({{"Caption", view->Caption}});
     EXPECT_EQ(Caption(*view), QStringLiteral("Light")) << "held by nothing";
 
-    window->SetApplicationTheme(ApplicationTheme::Dark);
-    window->SetContent(view);
+    window_->SetApplicationTheme(ApplicationTheme::Dark);
+    window_->SetContent(view);
     EXPECT_EQ(Caption(*view), QStringLiteral("Dark"));
 
     view->SetRequestedTheme(ElementTheme::Light);
@@ -149,8 +149,8 @@ TEST_F(QtElementTest, ItsThemeIsWhatItAsksForOrElseThatOfWhatHoldsIt)
     EXPECT_EQ(view->RequestedTheme(), ElementTheme::Light);
 
     view->SetRequestedTheme(ElementTheme::Default);
-    window->SetApplicationTheme(ApplicationTheme::Light);
-    window->SetApplicationTheme(ApplicationTheme::Dark);
+    window_->SetApplicationTheme(ApplicationTheme::Light);
+    window_->SetApplicationTheme(ApplicationTheme::Dark);
     EXPECT_EQ(Caption(*view), QStringLiteral("Dark"));
 }
 

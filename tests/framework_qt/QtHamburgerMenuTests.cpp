@@ -46,52 +46,52 @@ class QtHamburgerMenuTest : public QtTests::WindowFixture {
 protected:
     QtHamburgerMenuTest()
     {
-        pages.Register(PageType::Of<FirstPage>(), "FirstPage",
-                       [this] { return std::make_shared<QtPage>(Markup("FirstPage.qml"), &first); });
-        pages.Register(PageType::Of<SecondPage>(), "SecondPage",
-                       [this] { return std::make_shared<QtPage>(Markup("SecondPage.qml"), &second); });
-        window->SetContent(shell);
-        window->Window().show();
+        pages_.Register(PageType::Of<FirstPage>(), "FirstPage",
+                       [this] { return std::make_shared<QtPage>(Markup("FirstPage.qml"), &first_); });
+        pages_.Register(PageType::Of<SecondPage>(), "SecondPage",
+                       [this] { return std::make_shared<QtPage>(Markup("SecondPage.qml"), &second_); });
+        window_->SetContent(shell_);
+        window_->Window().show();
     }
 
-    QQuickItem& Find(const char* name) const { return QtItemPlacement::FindItem(shell->Item(), name); }
-    QColor Brush(const char* name) const { return menu.Item().property(name).value<QColor>(); }
+    QQuickItem& Find(const char* name) const { return QtItemPlacement::FindItem(shell_->Item(), name); }
+    QColor Brush(const char* name) const { return menu_.Item().property(name).value<QColor>(); }
     QColor Accent() const { return Brush("accentColor"); }
 
-    std::vector<std::string> log;
-    TestViewModel first{"First", log};
-    TestViewModel second{"Second", log};
-    QtPageRegistry pages;
-    QtFrame frame{pages, dispatcher, Platform::TimeSpan::FromMinutes(10)};
-    std::shared_ptr<QtElement> shell = std::make_shared<QtElement>(Markup("TestShell.qml"));
-    QtHamburgerMenu menu{Find("MyHamburgerMenu")};
+    std::vector<std::string> log_;
+    TestViewModel first_{"First", log_};
+    TestViewModel second_{"Second", log_};
+    QtPageRegistry pages_;
+    QtFrame frame_{pages_, dispatcher_, Platform::TimeSpan::FromMinutes(10)};
+    std::shared_ptr<QtElement> shell_ = std::make_shared<QtElement>(Markup("TestShell.qml"));
+    QtHamburgerMenu menu_{Find("MyHamburgerMenu")};
 };
 
 TEST_F(QtHamburgerMenuTest, ShowsTheFrameOfItsNavigationServiceBesideItsPane)
 {
-    EXPECT_EQ(menu.NavigationService(), nullptr);
+    EXPECT_EQ(menu_.NavigationService(), nullptr);
 
-    menu.SetNavigationService(&frame.Navigation());
-    EXPECT_EQ(menu.NavigationService(), &frame.Navigation());
-    EXPECT_EQ(frame.Item().parentItem(), &Find("HamburgerContent"));
+    menu_.SetNavigationService(&frame_.Navigation());
+    EXPECT_EQ(menu_.NavigationService(), &frame_.Navigation());
+    EXPECT_EQ(frame_.Item().parentItem(), &Find("HamburgerContent"));
 
-    FakeNavigationService other(dispatcher);
-    menu.SetNavigationService(&other);
-    EXPECT_EQ(menu.NavigationService(), &other);
-    EXPECT_EQ(frame.Item().parentItem(), nullptr) << "a service without a frame shows nothing here";
+    FakeNavigationService other(dispatcher_);
+    menu_.SetNavigationService(&other);
+    EXPECT_EQ(menu_.NavigationService(), &other);
+    EXPECT_EQ(frame_.Item().parentItem(), nullptr) << "a service without a frame shows nothing here";
 }
 
 TEST_F(QtHamburgerMenuTest, APageEntryOpensItsPageThroughTheNavigationService)
 {
-    menu.SetNavigationService(&frame.Navigation());
+    menu_.SetNavigationService(&frame_.Navigation());
     ASSERT_TRUE(QtTests::SpinUntil([&] { return Find("SecondButton").width() > 0; }));
 
-    QtTests::Click(window->Window(), Find("SecondButton"));
+    QtTests::Click(window_->Window(), Find("SecondButton"));
 
-    ASSERT_TRUE(QtTests::SpinUntil([&] { return frame.ShownPage() != nullptr; }));
-    EXPECT_EQ(frame.ShownPage()->BoundViewModel(), &second);
-    EXPECT_EQ(frame.ShownPage()->Item().parentItem(), &frame.Item());
-    EXPECT_EQ(log, (std::vector<std::string>{"Second to New"}));
+    ASSERT_TRUE(QtTests::SpinUntil([&] { return frame_.ShownPage() != nullptr; }));
+    EXPECT_EQ(frame_.ShownPage()->BoundViewModel(), &second_);
+    EXPECT_EQ(frame_.ShownPage()->Item().parentItem(), &frame_.Item());
+    EXPECT_EQ(log_, (std::vector<std::string>{"Second to New"}));
 }
 
 TEST_F(QtHamburgerMenuTest, AnEntryRaisesTappedOnEachClick)
@@ -101,28 +101,28 @@ TEST_F(QtHamburgerMenuTest, AnEntryRaisesTappedOnEachClick)
     feedback.Tapped().Add([&] { ++taps; });
     ASSERT_TRUE(QtTests::SpinUntil([&] { return Find("FeedbackButton").width() > 0; }));
 
-    QtTests::Click(window->Window(), Find("FeedbackButton"));
-    QtTests::Click(window->Window(), Find("FeedbackButton"));
+    QtTests::Click(window_->Window(), Find("FeedbackButton"));
+    QtTests::Click(window_->Window(), Find("FeedbackButton"));
 
     EXPECT_EQ(taps, 2);
-    EXPECT_EQ(frame.ShownPage(), nullptr) << "an entry without a page opens none";
+    EXPECT_EQ(frame_.ShownPage(), nullptr) << "an entry without a page opens none";
 }
 
 TEST_F(QtHamburgerMenuTest, ARefreshSetsTheUnsetBrushesFromTheAccentForTheTheme)
 {
     EXPECT_FALSE(Brush("paneBackground").isValid());
 
-    menu.RefreshStyles(ApplicationTheme::Light, false);
+    menu_.RefreshStyles(ApplicationTheme::Light, false);
     const QColor light = Brush("paneBackground");
     EXPECT_EQ(light, Accent());
     EXPECT_EQ(Brush("paneForeground"), QColor("#123456")) << "a brush the markup sets is kept";
-    EXPECT_FALSE(menu.Theme().IsDark());
+    EXPECT_FALSE(menu_.Theme().IsDark());
 
-    menu.RefreshStyles(ApplicationTheme::Dark, false);
+    menu_.RefreshStyles(ApplicationTheme::Dark, false);
     EXPECT_EQ(Brush("paneBackground"), light) << "without clearing, the brushes set before stay";
-    EXPECT_TRUE(menu.Theme().IsDark());
+    EXPECT_TRUE(menu_.Theme().IsDark());
 
-    menu.RefreshStyles(ApplicationTheme::Dark, true);
+    menu_.RefreshStyles(ApplicationTheme::Dark, true);
     EXPECT_NE(Brush("paneBackground"), light);
     EXPECT_EQ(Brush("paneBackground"), Accent().darker(200));
     EXPECT_EQ(Brush("paneForeground"), QColor("#123456")) << "clearing removes only what the refresh set";
@@ -130,17 +130,17 @@ TEST_F(QtHamburgerMenuTest, ARefreshSetsTheUnsetBrushesFromTheAccentForTheTheme)
 
 TEST_F(QtHamburgerMenuTest, ThePagesOfItsFrameTakeTheMenusTheme)
 {
-    menu.SetNavigationService(&frame.Navigation());
+    menu_.SetNavigationService(&frame_.Navigation());
 
-    menu.RefreshStyles(ApplicationTheme::Dark, true);
-    EXPECT_TRUE(frame.Theme().IsDark());
-    menu.RefreshStyles(ApplicationTheme::Light, true);
-    EXPECT_FALSE(frame.Theme().IsDark());
+    menu_.RefreshStyles(ApplicationTheme::Dark, true);
+    EXPECT_TRUE(frame_.Theme().IsDark());
+    menu_.RefreshStyles(ApplicationTheme::Light, true);
+    EXPECT_FALSE(frame_.Theme().IsDark());
 }
 
 TEST_F(QtHamburgerMenuTest, AnItemThatIsNotAMenuIsRefused)
 {
-    EXPECT_THROW(QtHamburgerMenu notAMenu(shell->Item()), std::invalid_argument);
+    EXPECT_THROW(QtHamburgerMenu notAMenu(shell_->Item()), std::invalid_argument);
     EXPECT_THROW(QtHamburgerButton notAButton(Find("HamburgerPane")), std::invalid_argument);
 }
 

@@ -32,14 +32,14 @@ protected:
     QtMessageDialogPresenterTest()
     {
         for (const auto& [label, id] : {std::pair{"Yes", 1}, std::pair{"No", 2}, std::pair{"Later", 3}}) {
-            dialog.Commands().emplace_back(label, Platform::Object(id));
+            dialog_.Commands().emplace_back(label, Platform::Object(id));
         }
-        window->Window().show();
+        window_->Window().show();
     }
 
     QQuickItem& OnTop(const char* name) const
     {
-        const auto open = presenter->OpenDialogs();
+        const auto open = presenter_->OpenDialogs();
         if (open.empty()) {
             throw std::logic_error("no dialog is open");
         }
@@ -50,7 +50,7 @@ protected:
     {
         QQuickItem& button = OnTop(name);
         ASSERT_TRUE(QtTests::SpinUntil([&] { return button.width() > 0; }));
-        QtTests::Click(window->Window(), button);
+        QtTests::Click(window_->Window(), button);
     }
     template <class T>
     static T Answer(Task<T>& task)
@@ -59,22 +59,22 @@ protected:
         return task.IsCompleted() ? task.Get() : T();
     }
 
-    std::unique_ptr<QtMessageDialogPresenter> presenter = std::make_unique<QtMessageDialogPresenter>(*window);
-    MessageDialog dialog{"The content", "The title"};
+    std::unique_ptr<QtMessageDialogPresenter> presenter_ = std::make_unique<QtMessageDialogPresenter>(*window_);
+    MessageDialog dialog_{"The content", "The title"};
 };
 
 TEST_F(QtMessageDialogPresenterTest, IsTheCurrentPresenterWhileItLives)
 {
-    EXPECT_EQ(&IMessageDialogPresenter::Current(), presenter.get());
-    presenter.reset();
+    EXPECT_EQ(&IMessageDialogPresenter::Current(), presenter_.get());
+    presenter_.reset();
     EXPECT_THROW(IMessageDialogPresenter::Current(), std::logic_error);
 }
 
 TEST_F(QtMessageDialogPresenterTest, ShowsTheTitleTheContentAndTheCommandsInOrder)
 {
-    Task<std::optional<std::size_t>> shown = presenter->ShowAsync(dialog);
+    Task<std::optional<std::size_t>> shown = presenter_->ShowAsync(dialog_);
 
-    EXPECT_EQ(presenter->OpenDialogs().size(), 1U);
+    EXPECT_EQ(presenter_->OpenDialogs().size(), 1U);
     EXPECT_EQ(Text("MessageDialogTitle"), QStringLiteral("The title"));
     EXPECT_EQ(Text("MessageDialogContent"), QStringLiteral("The content"));
     EXPECT_EQ(Text("MessageDialogButton0"), QStringLiteral("Yes"));
@@ -82,36 +82,36 @@ TEST_F(QtMessageDialogPresenterTest, ShowsTheTitleTheContentAndTheCommandsInOrde
     EXPECT_EQ(Text("MessageDialogButton2"), QStringLiteral("Later"));
     EXPECT_THROW(OnTop("MessageDialogButton3"), std::runtime_error);
     EXPECT_FALSE(shown.IsCompleted());
-    presenter.reset();
+    presenter_.reset();
 }
 
 TEST_F(QtMessageDialogPresenterTest, AClickAnswersWithThatCommandAndClosesTheDialog)
 {
-    Task<std::optional<std::size_t>> shown = presenter->ShowAsync(dialog);
+    Task<std::optional<std::size_t>> shown = presenter_->ShowAsync(dialog_);
 
     ClickOnTop("MessageDialogButton1");
 
     EXPECT_EQ(Answer(shown), std::optional<std::size_t>(1));
-    EXPECT_TRUE(presenter->OpenDialogs().empty());
+    EXPECT_TRUE(presenter_->OpenDialogs().empty());
 }
 
 TEST_F(QtMessageDialogPresenterTest, EscapeDismissesSoTheDialogChoosesItsCancelCommand)
 {
-    dialog.SetCancelCommandIndex(1);
-    Task<UICommand> chosen = dialog.ShowAsync();
+    dialog_.SetCancelCommandIndex(1);
+    Task<UICommand> chosen = dialog_.ShowAsync();
 
-    QtTests::PressKey(window->Window(), Qt::Key_Escape);
+    QtTests::PressKey(window_->Window(), Qt::Key_Escape);
 
     EXPECT_EQ(Answer(chosen).Label(), "No");
-    EXPECT_TRUE(presenter->OpenDialogs().empty());
+    EXPECT_TRUE(presenter_->OpenDialogs().empty());
 }
 
 TEST_F(QtMessageDialogPresenterTest, EnterChoosesTheDefaultCommand)
 {
-    dialog.SetDefaultCommandIndex(2);
-    Task<UICommand> chosen = dialog.ShowAsync();
+    dialog_.SetDefaultCommandIndex(2);
+    Task<UICommand> chosen = dialog_.ShowAsync();
 
-    QtTests::PressKey(window->Window(), Qt::Key_Return);
+    QtTests::PressKey(window_->Window(), Qt::Key_Return);
 
     EXPECT_EQ(Answer(chosen).Id(), Platform::Object(3));
 }
@@ -119,7 +119,7 @@ TEST_F(QtMessageDialogPresenterTest, EnterChoosesTheDefaultCommand)
 TEST_F(QtMessageDialogPresenterTest, WithoutCommandsItsCloseButtonDismissesIt)
 {
     MessageDialog plain("Just a message");
-    Task<std::optional<std::size_t>> shown = presenter->ShowAsync(plain);
+    Task<std::optional<std::size_t>> shown = presenter_->ShowAsync(plain);
     EXPECT_EQ(Text("MessageDialogButton0"), QStringLiteral("Close"));
 
     ClickOnTop("MessageDialogButton0");
@@ -130,13 +130,13 @@ TEST_F(QtMessageDialogPresenterTest, WithoutCommandsItsCloseButtonDismissesIt)
 TEST_F(QtMessageDialogPresenterTest, TheLastOpenedIsOnTopAndAnsweredFirst)
 {
     MessageDialog second("Second", "Second title");
-    second.Commands().push_back(dialog.Commands().front());
-    Task<std::optional<std::size_t>> below = presenter->ShowAsync(dialog);
-    Task<std::optional<std::size_t>> above = presenter->ShowAsync(second);
+    second.Commands().push_back(dialog_.Commands().front());
+    Task<std::optional<std::size_t>> below = presenter_->ShowAsync(dialog_);
+    Task<std::optional<std::size_t>> above = presenter_->ShowAsync(second);
     EXPECT_EQ(Text("MessageDialogTitle"), QStringLiteral("Second title"));
     EXPECT_THROW(OnTop("MessageDialogButton1"), std::runtime_error) << "the dialog on top has one command";
 
-    QtTests::PressKey(window->Window(), Qt::Key_Return);
+    QtTests::PressKey(window_->Window(), Qt::Key_Return);
     EXPECT_EQ(Answer(above), std::optional<std::size_t>(0));
     EXPECT_FALSE(below.IsCompleted());
 
@@ -146,9 +146,9 @@ TEST_F(QtMessageDialogPresenterTest, TheLastOpenedIsOnTopAndAnsweredFirst)
 
 TEST_F(QtMessageDialogPresenterTest, DialogsStillOpenWhenThePresenterGoesAreDismissed)
 {
-    Task<std::optional<std::size_t>> shown = presenter->ShowAsync(dialog);
+    Task<std::optional<std::size_t>> shown = presenter_->ShowAsync(dialog_);
 
-    presenter.reset();
+    presenter_.reset();
 
     ASSERT_TRUE(shown.IsCompleted());
     EXPECT_EQ(shown.Get(), std::nullopt);

@@ -36,18 +36,18 @@ protected:
         QtValueConverter::RegisterList<const DayRecord>();
     }
 
-    QObject owner;
+    QObject owner_;
 };
 
 TEST_F(QtRecordAdapterTest, ARecordShowsItsFieldsAndComesBackAsTheSameReference)
 {
     const auto record = std::make_shared<const DayRecord>(DayRecord{20270101, "Fri 1"});
-    const QVariant shown = QtValueConverter::ToVariant(Object::FromReference(record), &owner);
+    const QVariant shown = QtValueConverter::ToVariant(Object::FromReference(record), &owner_);
     auto* map = qobject_cast<QtRecordAdapter*>(shown.value<QObject*>());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->value(QStringLiteral("day")), QVariant(20270101));
     EXPECT_EQ(map->value(QStringLiteral("name")), QVariant(QStringLiteral("Fri 1")));
-    EXPECT_EQ(map->parent(), &owner);
+    EXPECT_EQ(map->parent(), &owner_);
 
     const Object back = QtValueConverter::ToObject(shown);
     EXPECT_EQ(back.AsReference<DayRecord>(), record) << "the record itself, not a copy";
@@ -59,7 +59,7 @@ TEST_F(QtRecordAdapterTest, AListOfConstRecordsBecomesAListOfTheirMaps)
     const auto list = std::make_shared<const List>(
         List{std::make_shared<const DayRecord>(DayRecord{20261231, "Thu 31"}),
              std::make_shared<const DayRecord>(DayRecord{20270101, "Fri 1"})});
-    const QVariantList shown = QtValueConverter::ToVariant(Object::FromReference(list), &owner).toList();
+    const QVariantList shown = QtValueConverter::ToVariant(Object::FromReference(list), &owner_).toList();
     ASSERT_EQ(shown.size(), 2);
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const auto* map = qobject_cast<QtRecordAdapter*>(shown[i].value<QObject*>());
@@ -73,7 +73,7 @@ TEST_F(QtRecordAdapterTest, AWriteFromQmlKeepsTheField)
 {
     const auto record = std::make_shared<const DayRecord>(DayRecord{20270101, "Fri 1"});
     auto* map = qobject_cast<QQmlPropertyMap*>(
-        QtValueConverter::ToVariant(Object::FromReference(record), &owner).value<QObject*>());
+        QtValueConverter::ToVariant(Object::FromReference(record), &owner_).value<QObject*>());
     ASSERT_NE(map, nullptr);
     // What QML's write reaches: the map asks updateValue what to store.
     map->setProperty("day", 1);

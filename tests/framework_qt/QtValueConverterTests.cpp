@@ -35,7 +35,7 @@ protected:
         QtValueConverter::RegisterList<TestItem>();
     }
 
-    QObject owner;
+    QObject owner_;
 };
 
 TEST_F(QtValueConverterTest, PlainBoxedValuesBecomeTheirQtCounterparts)
@@ -54,7 +54,7 @@ TEST_F(QtValueConverterTest, PlainBoxedValuesBecomeTheirQtCounterparts)
         {"text", Object("Grüße"), QVariant(QStringLiteral("Grüße"))},
     };
     for (const Case& c : cases) {
-        const QVariant shown = QtValueConverter::ToVariant(c.boxed, &owner);
+        const QVariant shown = QtValueConverter::ToVariant(c.boxed, &owner_);
         EXPECT_EQ(shown.metaType(), c.expected.metaType()) << c.name;
         EXPECT_EQ(shown, c.expected) << c.name;
     }
@@ -65,8 +65,8 @@ TEST_F(QtValueConverterTest, DateTimesKeepTheirClockTimeAndKindBothWays)
     const DateTime utc(2024, 3, 5, 13, 45, 10, 250, DateTimeKind::Utc);
     const DateTime local(2024, 7, 1, 8, 5, 0, 0, DateTimeKind::Local);
 
-    const QDateTime shownUtc = QtValueConverter::ToVariant(Object(utc), &owner).toDateTime();
-    const QDateTime shownLocal = QtValueConverter::ToVariant(Object(local), &owner).toDateTime();
+    const QDateTime shownUtc = QtValueConverter::ToVariant(Object(utc), &owner_).toDateTime();
+    const QDateTime shownLocal = QtValueConverter::ToVariant(Object(local), &owner_).toDateTime();
 
     EXPECT_EQ(shownUtc.timeSpec(), Qt::UTC);
     EXPECT_EQ(shownUtc, QDateTime(QDate(2024, 3, 5), QTime(13, 45, 10, 250), Qt::UTC));
@@ -117,11 +117,11 @@ TEST_F(QtValueConverterTest, AReferenceOfARegisteredTypeBecomesAnAdapterThatGive
     auto item = std::make_shared<TestItem>("first");
     const Object boxed = Object::FromReference(item);
 
-    const QVariant shown = QtValueConverter::ToVariant(boxed, &owner);
+    const QVariant shown = QtValueConverter::ToVariant(boxed, &owner_);
 
     auto* adapter = qobject_cast<QtBindingAdapter*>(shown.value<QObject*>());
     ASSERT_NE(adapter, nullptr);
-    EXPECT_EQ(adapter->parent(), &owner);
+    EXPECT_EQ(adapter->parent(), &owner_);
     EXPECT_EQ(adapter->value(QStringLiteral("Name")), QVariant(QStringLiteral("first")));
     EXPECT_EQ(QtValueConverter::ToObject(shown), boxed) << "the same object comes back";
 }
@@ -131,7 +131,7 @@ TEST_F(QtValueConverterTest, AReferenceToARegisteredListBecomesAListOfAdaptersIn
     auto list = std::make_shared<TestItemList>(
         TestItemList{std::make_shared<TestItem>("a"), std::make_shared<TestItem>("b"), nullptr});
 
-    const QVariantList shown = QtValueConverter::ToVariant(Object::FromReference(list), &owner).toList();
+    const QVariantList shown = QtValueConverter::ToVariant(Object::FromReference(list), &owner_).toList();
 
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(qobject_cast<QtBindingAdapter*>(shown[0].value<QObject*>())->value(QStringLiteral("Name")), QVariant("a"));
@@ -142,8 +142,8 @@ TEST_F(QtValueConverterTest, AReferenceToARegisteredListBecomesAListOfAdaptersIn
 TEST_F(QtValueConverterTest, AReferenceOfAnUnregisteredTypeIsUndefined)
 {
     struct Unregistered {};
-    EXPECT_FALSE(QtValueConverter::ToVariant(Object::FromReference(std::make_shared<Unregistered>()), &owner).isValid());
-    EXPECT_TRUE(owner.children().isEmpty());
+    EXPECT_FALSE(QtValueConverter::ToVariant(Object::FromReference(std::make_shared<Unregistered>()), &owner_).isValid());
+    EXPECT_TRUE(owner_.children().isEmpty());
 }
 
 } // namespace

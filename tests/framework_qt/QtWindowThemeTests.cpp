@@ -29,12 +29,12 @@ using QtWindowThemeTest = QtTests::WindowFixture;
 // start and whenever it changes; without content, the application's theme.
 TEST_F(QtWindowThemeTest, TheWindowsOwnLayersShowTheThemeOfItsRootContent)
 {
-    window->SetApplicationTheme(ApplicationTheme::Light);
-    EXPECT_FALSE(window->ShownTheme().IsDark()) << "no content: the application's theme";
+    window_->SetApplicationTheme(ApplicationTheme::Light);
+    EXPECT_FALSE(window_->ShownTheme().IsDark()) << "no content: the application's theme";
 
     auto root = std::make_shared<QtModalDialog>();
-    window->SetContent(root);
-    EXPECT_FALSE(window->ShownTheme().IsDark());
+    window_->SetContent(root);
+    EXPECT_FALSE(window_->ShownTheme().IsDark());
 
     struct Step {
         ElementTheme requested;
@@ -43,14 +43,14 @@ TEST_F(QtWindowThemeTest, TheWindowsOwnLayersShowTheThemeOfItsRootContent)
     for (const Step step : {Step{ElementTheme::Dark, true}, Step{ElementTheme::Light, false},
                             Step{ElementTheme::Default, false}}) {
         root->SetRequestedTheme(step.requested);
-        EXPECT_EQ(window->ShownTheme().IsDark(), step.dark) << static_cast<int>(step.requested);
+        EXPECT_EQ(window_->ShownTheme().IsDark(), step.dark) << static_cast<int>(step.requested);
     }
-    window->SetApplicationTheme(ApplicationTheme::Dark);
-    EXPECT_TRUE(window->ShownTheme().IsDark()) << "a root that asks for none follows the application";
+    window_->SetApplicationTheme(ApplicationTheme::Dark);
+    EXPECT_TRUE(window_->ShownTheme().IsDark()) << "a root that asks for none follows the application";
 
     root->SetRequestedTheme(ElementTheme::Light);
-    window->SetContent(nullptr);
-    EXPECT_TRUE(window->ShownTheme().IsDark()) << "back to the application's theme without content";
+    window_->SetContent(nullptr);
+    EXPECT_TRUE(window_->ShownTheme().IsDark()) << "back to the application's theme without content";
 }
 
 // Any object of a view's markup reads the theme of the element that made it.

@@ -15,12 +15,12 @@ class WindowFixture : public ::testing::Test {
 protected:
     ~WindowFixture() override
     {
-        window.reset();
+        window_.reset();
         FreeDeferred();
     }
 
-    Framework::Qt::QtDispatcher dispatcher;
-    std::unique_ptr<Framework::Qt::QtWindow> window = std::make_unique<Framework::Qt::QtWindow>(dispatcher);
+    Framework::Qt::QtDispatcher dispatcher_;
+    std::unique_ptr<Framework::Qt::QtWindow> window_ = std::make_unique<Framework::Qt::QtWindow>(dispatcher_);
 };
 
 } // namespace QtTests
