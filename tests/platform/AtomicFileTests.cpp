@@ -36,9 +36,9 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    TestSupport::TempFolder folder;
-    TestSupport::TempFolder elsewhere;
-    std::filesystem::path file = folder.Path() / "store.txt";
+    TestSupport::TempFolder folder_;
+    TestSupport::TempFolder elsewhere_;
+    std::filesystem::path file_ = folder_.Path() / "store.txt";
 };
 
 // A failing flush or rename keeps the old text and leaves no temporary file behind.
@@ -55,24 +55,24 @@ TEST_F(AtomicFileTest, AFailedFlushOrRenameKeepsTheOldText)
         return -1;
     };
     for (const FileOperations* operations : {&failingFlush, &failingRename}) {
-        AtomicFile::Write(file, "old", 0600);
-        EXPECT_THROW(AtomicFile::Write(file, "new", 0600, *operations), std::filesystem::filesystem_error);
-        EXPECT_EQ(Contents(file), "old");
-        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"store.txt"});
+        AtomicFile::Write(file_, "old", 0600);
+        EXPECT_THROW(AtomicFile::Write(file_, "new", 0600, *operations), std::filesystem::filesystem_error);
+        EXPECT_EQ(Contents(file_), "old");
+        EXPECT_EQ(FolderEntries(folder_.Path()), std::vector<std::string>{"store.txt"});
     }
 }
 
 // A link planted at the path is replaced by the file itself; its target keeps its text.
 TEST_F(AtomicFileTest, ALinkAtThePathIsReplacedNotFollowed)
 {
-    const auto target = elsewhere.Path() / "theirs.txt";
+    const auto target = elsewhere_.Path() / "theirs.txt";
     std::ofstream(target) << "theirs";
-    std::filesystem::create_symlink(target, file);
+    std::filesystem::create_symlink(target, file_);
 
-    AtomicFile::Write(file, "ours", 0600);
+    AtomicFile::Write(file_, "ours", 0600);
 
-    EXPECT_FALSE(std::filesystem::is_symlink(file));
-    EXPECT_EQ(Contents(file), "ours");
+    EXPECT_FALSE(std::filesystem::is_symlink(file_));
+    EXPECT_EQ(Contents(file_), "ours");
     EXPECT_EQ(Contents(target), "theirs");
 }
 

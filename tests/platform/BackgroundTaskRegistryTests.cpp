@@ -70,14 +70,14 @@ protected:
                                                          SystemdUserTimers::Environment environment = {})
     {
         return std::make_unique<BackgroundTaskRegistry>(BackgroundTaskStore(BackgroundTaskRegistry::DefaultFile()),
-                                                        SystemdUserTimers(systemctl, unitFolder, host, environment));
+                                                        SystemdUserTimers(systemctl_, unitFolder_, host, environment));
     }
 
     std::vector<std::string> UnitFiles() const
     {
         std::vector<std::string> names;
-        if (std::filesystem::exists(unitFolder)) {
-            for (const auto& item : std::filesystem::directory_iterator(unitFolder)) {
+        if (std::filesystem::exists(unitFolder_)) {
+            for (const auto& item : std::filesystem::directory_iterator(unitFolder_)) {
                 names.push_back(item.path().filename().string());
             }
         }
@@ -94,10 +94,10 @@ protected:
         return entries;
     }
 
-    TempHome home;
-    TempFolder scratch;
-    std::filesystem::path unitFolder = scratch.Path() / "systemd" / "user";
-    std::shared_ptr<RecordingSystemctl> systemctl = std::make_shared<RecordingSystemctl>();
+    TempHome home_;
+    TempFolder scratch_;
+    std::filesystem::path unitFolder_ = scratch_.Path() / "systemd" / "user";
+    std::shared_ptr<RecordingSystemctl> systemctl_ = std::make_shared<RecordingSystemctl>();
 };
 
 } // namespace
@@ -110,14 +110,14 @@ TEST_F(BackgroundTaskRegistryTest, RegisterWithUserSystemdInstallsATimerAndItsSe
 
     EXPECT_EQ(UnitFiles(), (std::vector<std::string>{"zandrell-GetBatteryInfo_In15_Task.service",
                                                      "zandrell-GetBatteryInfo_In15_Task.timer"}));
-    const Unit timer = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.timer");
+    const Unit timer = ParseUnit(unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.timer");
     EXPECT_EQ(Values(timer, "Timer", "OnStartupSec"), Arguments{"15min"});
     EXPECT_EQ(Values(timer, "Timer", "OnUnitActiveSec"), Arguments{"15min"});
     EXPECT_EQ(Values(timer, "Timer", "AccuracySec"), Arguments{"1min"});
     EXPECT_TRUE(Values(timer, "Timer", "OnActiveSec").empty());
     EXPECT_EQ(Values(timer, "Install", "WantedBy"), Arguments{"timers.target"});
 
-    const Unit service = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.service");
+    const Unit service = ParseUnit(unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.service");
     EXPECT_EQ(Values(service, "Service", "Type"), Arguments{"oneshot"});
     const Arguments execStart = Values(service, "Service", "ExecStart");
     ASSERT_EQ(execStart.size(), 1u);
@@ -125,12 +125,12 @@ TEST_F(BackgroundTaskRegistryTest, RegisterWithUserSystemdInstallsATimerAndItsSe
               (Arguments{"/opt/zandrell/zandrell-bgtask", "BackgroundTask.GetBatteryInfo_In15_Task"}));
     EXPECT_TRUE(Values(service, "Service", "Environment").empty());
 
-    EXPECT_EQ(systemctl->calls, (std::vector<Arguments>{
+    EXPECT_EQ(systemctl_->calls, (std::vector<Arguments>{
                                     {"--user", "show-environment"},
                                     {"--user", "daemon-reload"},
                                     {"--user", "enable", "--now", "zandrell-GetBatteryInfo_In15_Task.timer"},
                                 }));
-    for (const std::chrono::milliseconds timeout : systemctl->timeouts) {
+    for (const std::chrono::milliseconds timeout : systemctl_->timeouts) {
         EXPECT_GT(timeout.count(), 0);
         EXPECT_LE(timeout, std::chrono::seconds(5)) << "every call is bounded";
     }
@@ -143,14 +143,14 @@ TEST_F(BackgroundTaskRegistryTest, EachTaskGetsItsOwnPeriodAndOneShotRunsOnce)
     registry->Register(In20);
     registry->Register({"Once", "Some.Task", TimeTrigger(45, true)});
 
-    const Unit periodic = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In20_Task.timer");
+    const Unit periodic = ParseUnit(unitFolder_ / "zandrell-GetBatteryInfo_In20_Task.timer");
     EXPECT_EQ(Values(periodic, "Timer", "OnStartupSec"), Arguments{"20min"});
     EXPECT_EQ(Values(periodic, "Timer", "OnUnitActiveSec"), Arguments{"20min"});
-    const Unit once = ParseUnit(unitFolder / "zandrell-Once.timer");
+    const Unit once = ParseUnit(unitFolder_ / "zandrell-Once.timer");
     EXPECT_EQ(Values(once, "Timer", "OnActiveSec"), Arguments{"45min"});
     EXPECT_TRUE(Values(once, "Timer", "OnUnitActiveSec").empty());
     EXPECT_TRUE(Values(once, "Timer", "OnStartupSec").empty());
-    EXPECT_EQ(std::count(systemctl->calls.begin(), systemctl->calls.end(), Arguments{"--user", "show-environment"}), 1)
+    EXPECT_EQ(std::count(systemctl_->calls.begin(), systemctl_->calls.end(), Arguments{"--user", "show-environment"}), 1)
         << "systemd is asked once per registry";
 }
 
@@ -163,7 +163,7 @@ TEST_F(BackgroundTaskRegistryTest, ExecStartKeepsTheHostPathAsOneWord)
     for (const std::filesystem::path& host : hosts) {
         auto registry = MakeRegistry(host);
         registry->Register({In15.Name, "Entry.$X 100%", In15.Trigger});
-        const Unit service = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.service");
+        const Unit service = ParseUnit(unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.service");
         const Arguments execStart = Values(service, "Service", "ExecStart");
         ASSERT_EQ(execStart.size(), 1u) << host;
         EXPECT_EQ(ExecStartWords(execStart[0]), (Arguments{host.string(), "Entry.$X 100%"})) << execStart[0];
@@ -186,7 +186,7 @@ TEST_F(BackgroundTaskRegistryTest, ServicePassesTheGivenEnvironment)
     auto registry = MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"ZANDRELL_HOME", "/home/u/my \"data\"/100%/$HOME"},
                                                                   {"ZANDRELL_BATTERY", "simulated"}});
     registry->Register(In15);
-    const Unit service = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.service");
+    const Unit service = ParseUnit(unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.service");
     Arguments assignments;
     for (const std::string& value : Values(service, "Service", "Environment")) {
         assignments.push_back(EnvironmentWord(value));
@@ -212,11 +212,11 @@ TEST_F(BackgroundTaskRegistryTest, UnregisterLeavesNothingBehind)
         auto registry = MakeRegistry();
         registry->Register(In15);
         registry->Register(In20);
-        systemctl->calls.clear();
+        systemctl_->calls.clear();
 
         registry->AllTasks().front().Unregister(c.cancelTask);
 
-        EXPECT_EQ(systemctl->calls, c.calls) << "cancel " << c.cancelTask;
+        EXPECT_EQ(systemctl_->calls, c.calls) << "cancel " << c.cancelTask;
         EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{In20});
         EXPECT_EQ(Entries(MakeRegistry()->AllTasks()), std::vector<BackgroundTaskEntry>{In20}) << "kept on disk";
         EXPECT_EQ(UnitFiles(), (std::vector<std::string>{"zandrell-GetBatteryInfo_In20_Task.service",
@@ -229,35 +229,35 @@ TEST_F(BackgroundTaskRegistryTest, UnregisterLeavesNothingBehind)
 
 TEST_F(BackgroundTaskRegistryTest, WithoutUserSystemdRegistrationsPersistAndNothingIsInstalled)
 {
-    systemctl->answers = false;
+    systemctl_->answers = false;
     auto registry = MakeRegistry();
     registry->Register(In15);
     registry->Register(In20);
     EXPECT_EQ(Entries(MakeRegistry()->AllTasks()), (std::vector<BackgroundTaskEntry>{In15, In20}));
-    EXPECT_FALSE(std::filesystem::exists(unitFolder));
-    EXPECT_EQ(systemctl->calls, (std::vector<Arguments>{{"--user", "show-environment"}}));
+    EXPECT_FALSE(std::filesystem::exists(unitFolder_));
+    EXPECT_EQ(systemctl_->calls, (std::vector<Arguments>{{"--user", "show-environment"}}));
 
     registry->Unregister(In15.Name, true);
     EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{In20});
-    EXPECT_EQ(systemctl->calls.size(), 1u) << "nothing installed, so nothing to ask systemd";
+    EXPECT_EQ(systemctl_->calls.size(), 1u) << "nothing installed, so nothing to ask systemd";
 }
 
 TEST_F(BackgroundTaskRegistryTest, WithoutUserSystemdUnregisterStillRemovesOldUnitFiles)
 {
     MakeRegistry()->Register(In15);
-    systemctl->answers = false;
-    systemctl->calls.clear();
+    systemctl_->answers = false;
+    systemctl_->calls.clear();
     auto registry = MakeRegistry();
     registry->Unregister(In15.Name, true);
     EXPECT_TRUE(UnitFiles().empty());
     EXPECT_TRUE(registry->AllTasks().empty());
-    EXPECT_EQ(systemctl->calls, (std::vector<Arguments>{{"--user", "show-environment"}}));
+    EXPECT_EQ(systemctl_->calls, (std::vector<Arguments>{{"--user", "show-environment"}}));
 }
 
 TEST_F(BackgroundTaskRegistryTest, FailedSystemctlLeavesNoRegistrationAndNoUnits)
 {
     for (const char* verb : {"daemon-reload", "enable"}) {
-        systemctl->failingVerb = verb;
+        systemctl_->failingVerb = verb;
         auto registry = MakeRegistry();
         try {
             registry->Register(In15);
@@ -275,7 +275,7 @@ TEST_F(BackgroundTaskRegistryTest, FailedDisableKeepsTheRegistration)
 {
     auto registry = MakeRegistry();
     registry->Register(In15);
-    systemctl->failingVerb = "disable";
+    systemctl_->failingVerb = "disable";
     EXPECT_THROW(registry->Unregister(In15.Name, true), std::runtime_error);
     EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{In15});
     EXPECT_EQ(UnitFiles().size(), 2u);
@@ -288,7 +288,7 @@ TEST_F(BackgroundTaskRegistryTest, RegisteringANameAgainReplacesIt)
     const BackgroundTaskEntry changed{In15.Name, "BackgroundTask.Other", TimeTrigger(30, false)};
     registry->Register(changed);
     EXPECT_EQ(Entries(registry->AllTasks()), std::vector<BackgroundTaskEntry>{changed});
-    const Unit timer = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.timer");
+    const Unit timer = ParseUnit(unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.timer");
     EXPECT_EQ(Values(timer, "Timer", "OnUnitActiveSec"), Arguments{"30min"});
 }
 
@@ -308,9 +308,9 @@ TEST_F(BackgroundTaskRegistryTest, UnusableNamesAndEntryPointsAreRefusedBeforeAn
         EXPECT_THROW(registry->Register(entry), std::invalid_argument) << entry.Name << " / " << entry.TaskEntryPoint;
     }
     EXPECT_THROW(registry->Unregister("../../escape", true), std::invalid_argument);
-    EXPECT_TRUE(systemctl->calls.empty());
+    EXPECT_TRUE(systemctl_->calls.empty());
     EXPECT_TRUE(registry->AllTasks().empty());
-    EXPECT_FALSE(std::filesystem::exists(unitFolder));
+    EXPECT_FALSE(std::filesystem::exists(unitFolder_));
 
     registry->Register({std::string(238, 'a'), "Entry", TimeTrigger(15, false)});
     EXPECT_EQ(UnitFiles().size(), 2u) << "the longest name a unit can carry";
@@ -406,11 +406,11 @@ TEST_F(BackgroundTaskRegistryTest, WithoutAUnitFolderThereIsNoUserSystemdToAsk)
         EXPECT_EQ(SystemdUserTimers::DefaultUnitFolder(), std::filesystem::path());
     }
     BackgroundTaskRegistry registry(BackgroundTaskStore(BackgroundTaskRegistry::DefaultFile()),
-                                    SystemdUserTimers(systemctl, {}, "/opt/zandrell/zandrell-bgtask", {}));
+                                    SystemdUserTimers(systemctl_, {}, "/opt/zandrell/zandrell-bgtask", {}));
     registry.Register(In15);
     registry.Unregister(In20.Name, true);
     EXPECT_EQ(Entries(registry.AllTasks()), std::vector<BackgroundTaskEntry>{In15});
-    EXPECT_TRUE(systemctl->calls.empty());
+    EXPECT_TRUE(systemctl_->calls.empty());
 }
 
 TEST(BackgroundTaskRegistryDefaultsTest, HostIsBesideTheRunningProgramUnlessGiven)
@@ -515,7 +515,7 @@ TEST_F(BackgroundTaskRegistryTest, CarriedValuesCannotAddDirectives)
     const std::string hostile = "de_DE.UTF-8\"\nExecStartPre=/bin/sh -c \"touch /tmp/owned\"\n[Install]\nWantedBy=x";
     auto registry = MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", hostile}, {"TZ", "Europe/Berlin"}});
     registry->Register(In15);
-    const Unit service = ParseUnit(unitFolder / "zandrell-GetBatteryInfo_In15_Task.service");
+    const Unit service = ParseUnit(unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.service");
     std::vector<std::string> keys;
     for (const auto& [section, entries] : service) {
         for (const auto& [key, value] : entries) {
@@ -536,17 +536,17 @@ TEST_F(BackgroundTaskRegistryTest, AccessRequestRewritesServicesMadeInAnotherEnv
     const BackgroundTaskEntry older{In15.Name, "BackgroundTask.Older_Task", TimeTrigger(30, false)};
     MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "en_US.UTF-8"}})->Register(older);
     MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "en_US.UTF-8"}})->Register(In20);
-    const std::filesystem::path service = unitFolder / "zandrell-GetBatteryInfo_In15_Task.service";
-    const std::filesystem::path timer = unitFolder / "zandrell-GetBatteryInfo_In15_Task.timer";
+    const std::filesystem::path service = unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.service";
+    const std::filesystem::path timer = unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.timer";
     const Unit timerBefore = ParseUnit(timer);
-    systemctl->calls.clear();
+    systemctl_->calls.clear();
 
     auto registry = MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}});
     registry->RequestAccess();
 
     for (const char* name : {"zandrell-GetBatteryInfo_In15_Task.service", "zandrell-GetBatteryInfo_In20_Task.service"}) {
         Arguments assignments;
-        for (const std::string& value : Values(ParseUnit(unitFolder / name), "Service", "Environment")) {
+        for (const std::string& value : Values(ParseUnit(unitFolder_ / name), "Service", "Environment")) {
             assignments.push_back(EnvironmentWord(value));
         }
         EXPECT_EQ(assignments, (Arguments{"LANG=de_DE.UTF-8", "TZ=Europe/Berlin"})) << name;
@@ -557,7 +557,7 @@ TEST_F(BackgroundTaskRegistryTest, AccessRequestRewritesServicesMadeInAnotherEnv
     EXPECT_EQ(ParseUnit(timer), timerBefore);
     EXPECT_EQ(Entries(registry->AllTasks()), (std::vector<BackgroundTaskEntry>{older, In20}));
     // One reload for both, and nothing enabled, started or stopped.
-    EXPECT_EQ(systemctl->calls, (std::vector<Arguments>{{"--user", "show-environment"}, {"--user", "daemon-reload"}}));
+    EXPECT_EQ(systemctl_->calls, (std::vector<Arguments>{{"--user", "show-environment"}, {"--user", "daemon-reload"}}));
 }
 
 TEST_F(BackgroundTaskRegistryTest, AccessRequestLeavesMatchingAndMissingUnitsAlone)
@@ -565,13 +565,13 @@ TEST_F(BackgroundTaskRegistryTest, AccessRequestLeavesMatchingAndMissingUnitsAlo
     const SystemdUserTimers::Environment environment{{"LANG", "de_DE.UTF-8"}};
     MakeRegistry("/opt/zandrell/zandrell-bgtask", environment)->Register(In15);
     // Registered while no user systemd answered: no units to bring up to date.
-    systemctl->answers = false;
+    systemctl_->answers = false;
     MakeRegistry("/opt/zandrell/zandrell-bgtask", environment)->Register(In20);
-    systemctl->answers = true;
-    const std::filesystem::path service = unitFolder / "zandrell-GetBatteryInfo_In15_Task.service";
+    systemctl_->answers = true;
+    const std::filesystem::path service = unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.service";
     struct stat before{};
     ASSERT_EQ(::stat(service.c_str(), &before), 0);
-    systemctl->calls.clear();
+    systemctl_->calls.clear();
 
     MakeRegistry("/opt/zandrell/zandrell-bgtask", environment)->RequestAccess();
 
@@ -580,13 +580,13 @@ TEST_F(BackgroundTaskRegistryTest, AccessRequestLeavesMatchingAndMissingUnitsAlo
     EXPECT_EQ(after.st_ino, before.st_ino) << "an up-to-date unit is not rewritten";
     EXPECT_EQ(UnitFiles(), (std::vector<std::string>{"zandrell-GetBatteryInfo_In15_Task.service",
                                                      "zandrell-GetBatteryInfo_In15_Task.timer"}));
-    EXPECT_TRUE(systemctl->calls.empty());
+    EXPECT_TRUE(systemctl_->calls.empty());
 }
 
 TEST_F(BackgroundTaskRegistryTest, AccessRequestNeverFails)
 {
     MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "en_US.UTF-8"}})->Register(In15);
-    systemctl->failingVerb = "daemon-reload";
+    systemctl_->failingVerb = "daemon-reload";
     EXPECT_NO_THROW(MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "de_DE.UTF-8"}})->RequestAccess());
     {
         std::ofstream damaged(BackgroundTaskRegistry::DefaultFile(), std::ios::trunc);

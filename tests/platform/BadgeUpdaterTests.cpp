@@ -21,9 +21,9 @@ namespace {
 
 class BadgeUpdaterTest : public ::testing::Test {
 protected:
-    std::filesystem::path BadgeFile() const { return home.Path() / "Platform" / "badge.xml"; }
+    std::filesystem::path BadgeFile() const { return home_.Path() / "Platform" / "badge.xml"; }
 
-    TestSupport::TempHome home;
+    TestSupport::TempHome home_;
 };
 
 TEST_F(BadgeUpdaterTest, BothTemplatesAreABadgeWithAnEmptyValue)

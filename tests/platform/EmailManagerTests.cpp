@@ -31,14 +31,14 @@ protected:
     EmailManagerTest()
     {
         EmailManager::Override([this](const std::string& program, const std::vector<std::string>& arguments) {
-            started.push_back({program, arguments});
-            return answer;
+            started_.push_back({program, arguments});
+            return answer_;
         });
     }
     ~EmailManagerTest() override { EmailManager::Override({}); }
 
-    std::vector<Started> started;
-    bool answer = true;
+    std::vector<Started> started_;
+    bool answer_ = true;
 };
 
 TEST_F(EmailManagerTest, SubjectBodyThenEachAddressAsItsOwnArgument)
@@ -48,24 +48,24 @@ TEST_F(EmailManagerTest, SubjectBodyThenEachAddressAsItsOwnArgument)
 
     EXPECT_TRUE(EmailManager::ShowComposeNewEmailAsync(message));
 
-    ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0].program, "xdg-email");
-    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"--subject", "Zandrell : ver 1.4.2.0", "--body", "Hello",
+    ASSERT_EQ(started_.size(), 1u);
+    EXPECT_EQ(started_[0].program, "xdg-email");
+    EXPECT_EQ(started_[0].arguments, (std::vector<std::string>{"--subject", "Zandrell : ver 1.4.2.0", "--body", "Hello",
                                                               "a@example.org", "b.c+tag@example.org"}));
 }
 
 TEST_F(EmailManagerTest, AnEmptyBodyIsLeftOutAndAnEmptySubjectKept)
 {
     EXPECT_TRUE(EmailManager::ShowComposeNewEmailAsync({"", "", {{"a@example.org", ""}}}));
-    ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"--subject", "", "a@example.org"}));
+    ASSERT_EQ(started_.size(), 1u);
+    EXPECT_EQ(started_[0].arguments, (std::vector<std::string>{"--subject", "", "a@example.org"}));
 }
 
 TEST_F(EmailManagerTest, TheAnswerIsWhetherTheComposerStarted)
 {
-    answer = false;
+    answer_ = false;
     EXPECT_FALSE(EmailManager::ShowComposeNewEmailAsync({"s", "", {{"a@example.org", ""}}}));
-    EXPECT_EQ(started.size(), 1u);
+    EXPECT_EQ(started_.size(), 1u);
 }
 
 TEST_F(EmailManagerTest, AnAddressThatCouldBeAnOptionOrMailtoTextStartsNothing)
@@ -81,25 +81,25 @@ TEST_F(EmailManagerTest, AnAddressThatCouldBeAnOptionOrMailtoTextStartsNothing)
         EXPECT_FALSE(EmailManager::ShowComposeNewEmailAsync({"s", "", {{"ok@example.org", ""}, {address, ""}}}))
             << address;
     }
-    EXPECT_TRUE(started.empty()) << "a refused address must start nothing";
+    EXPECT_TRUE(started_.empty()) << "a refused address must start nothing";
 }
 
 TEST_F(EmailManagerTest, PlainAddressesAreAccepted)
 {
     for (const char* address : {"feedback@zandrell.invalid", "first.last+tag@sub.example.org", "o'neil@example.org",
                                 "a-b_c@example-domain.org", "a@localhost"}) {
-        started.clear();
+        started_.clear();
         EXPECT_TRUE(EmailManager::ShowComposeNewEmailAsync({"s", "", {{address, ""}}})) << address;
-        ASSERT_EQ(started.size(), 1u) << address;
-        EXPECT_EQ(started[0].arguments.back(), address);
+        ASSERT_EQ(started_.size(), 1u) << address;
+        EXPECT_EQ(started_[0].arguments.back(), address);
     }
 }
 
 TEST_F(EmailManagerTest, NoRecipientsComposesWithoutAddresses)
 {
     EXPECT_TRUE(EmailManager::ShowComposeNewEmailAsync({"s", "b", {}}));
-    ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"--subject", "s", "--body", "b"}));
+    ASSERT_EQ(started_.size(), 1u);
+    EXPECT_EQ(started_[0].arguments, (std::vector<std::string>{"--subject", "s", "--body", "b"}));
 }
 
 // Only a guard: the fake composer is done within milliseconds of its start.

@@ -25,8 +25,8 @@ const uid_t SomeoneElse = Me + 1;
 // A name no other test process uses.
 class InstanceChannelTest : public ::testing::Test {
 protected:
-    const TempFolder root;
-    const std::string name = InstanceChannel::NameFor(root.Path(), Me);
+    const TempFolder root_;
+    const std::string name_ = InstanceChannel::NameFor(root_.Path(), Me);
 };
 
 } // namespace
@@ -67,8 +67,8 @@ TEST(InstanceChannelNameTest, TheNameIsTheSameInEveryBuild)
 
 TEST_F(InstanceChannelTest, ARequestRaisesTheWindowAndIsAnsweredOnlyAfterwards)
 {
-    InstanceChannel channel = InstanceChannel::Listen(name, Me);
-    std::optional<InstanceRequest> request = InstanceChannel::Connect(name, Me, 1s);
+    InstanceChannel channel = InstanceChannel::Listen(name_, Me);
+    std::optional<InstanceRequest> request = InstanceChannel::Connect(name_, Me, 1s);
     ASSERT_TRUE(request.has_value());
 
     int raised = 0;
@@ -83,13 +83,13 @@ TEST_F(InstanceChannelTest, ARequestRaisesTheWindowAndIsAnsweredOnlyAfterwards)
 
 TEST_F(InstanceChannelTest, EveryWaitingRequestIsServedAndNothingWaitingReturnsAtOnce)
 {
-    InstanceChannel channel = InstanceChannel::Listen(name, Me);
+    InstanceChannel channel = InstanceChannel::Listen(name_, Me);
     int raised = 0;
     EXPECT_EQ(channel.ServePending([&] { ++raised; }), 0);
 
     std::vector<InstanceRequest> requests;
     for (int i = 0; i < 3; ++i) {
-        auto request = InstanceChannel::Connect(name, Me, 1s);
+        auto request = InstanceChannel::Connect(name_, Me, 1s);
         ASSERT_TRUE(request.has_value());
         requests.push_back(std::move(*request));
     }
@@ -103,19 +103,19 @@ TEST_F(InstanceChannelTest, EveryWaitingRequestIsServedAndNothingWaitingReturnsA
 
 TEST_F(InstanceChannelTest, NoOneListeningIsNoConnection)
 {
-    EXPECT_FALSE(InstanceChannel::Connect(name, Me, 1s).has_value()) << "before it listens";
+    EXPECT_FALSE(InstanceChannel::Connect(name_, Me, 1s).has_value()) << "before it listens";
     {
-        const InstanceChannel channel = InstanceChannel::Listen(name, Me);
-        EXPECT_TRUE(InstanceChannel::Connect(name, Me, 1s).has_value());
+        const InstanceChannel channel = InstanceChannel::Listen(name_, Me);
+        EXPECT_TRUE(InstanceChannel::Connect(name_, Me, 1s).has_value());
     }
-    EXPECT_FALSE(InstanceChannel::Connect(name, Me, 1s).has_value()) << "after it has gone";
+    EXPECT_FALSE(InstanceChannel::Connect(name_, Me, 1s).has_value()) << "after it has gone";
 }
 
 TEST_F(InstanceChannelTest, ANameThatIsTakenCannotBeListenedOn)
 {
-    const InstanceChannel channel = InstanceChannel::Listen(name, Me);
+    const InstanceChannel channel = InstanceChannel::Listen(name_, Me);
     try {
-        InstanceChannel::Listen(name, Me);
+        InstanceChannel::Listen(name_, Me);
         FAIL() << "listened twice on one name";
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code(), std::errc::address_in_use);
@@ -124,8 +124,8 @@ TEST_F(InstanceChannelTest, ANameThatIsTakenCannotBeListenedOn)
 
 TEST_F(InstanceChannelTest, ARequestFromAnotherUserIsHungUpOnWithoutRaising)
 {
-    InstanceChannel channel = InstanceChannel::Listen(name, SomeoneElse);
-    auto request = InstanceChannel::Connect(name, Me, 1s);
+    InstanceChannel channel = InstanceChannel::Listen(name_, SomeoneElse);
+    auto request = InstanceChannel::Connect(name_, Me, 1s);
     ASSERT_TRUE(request.has_value());
     int raised = 0;
     EXPECT_EQ(channel.ServePending([&] { ++raised; }), 0);
@@ -135,19 +135,19 @@ TEST_F(InstanceChannelTest, ARequestFromAnotherUserIsHungUpOnWithoutRaising)
 
 TEST_F(InstanceChannelTest, AListenerOfAnotherUserIsNotAsked)
 {
-    InstanceChannel channel = InstanceChannel::Listen(name, Me);
-    auto request = InstanceChannel::Connect(name, SomeoneElse, 1s);
+    InstanceChannel channel = InstanceChannel::Listen(name_, Me);
+    auto request = InstanceChannel::Connect(name_, SomeoneElse, 1s);
     ASSERT_TRUE(request.has_value());
     EXPECT_EQ(request->AwaitAnswer(10s), InstanceRequest::Answer::NotOurs);
 }
 
 TEST_F(InstanceChannelTest, ARequesterThatHungUpFirstDoesNotHurtTheListener)
 {
-    InstanceChannel channel = InstanceChannel::Listen(name, Me);
-    InstanceChannel::Connect(name, Me, 1s).reset();
+    InstanceChannel channel = InstanceChannel::Listen(name_, Me);
+    InstanceChannel::Connect(name_, Me, 1s).reset();
     int raised = 0;
     EXPECT_EQ(channel.ServePending([&] { ++raised; }), 1); // no SIGPIPE ends the process
-    auto next = InstanceChannel::Connect(name, Me, 1s);
+    auto next = InstanceChannel::Connect(name_, Me, 1s);
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(channel.ServePending([&] { ++raised; }), 1);
     EXPECT_EQ(next->AwaitAnswer(10s), InstanceRequest::Answer::Raised);
@@ -155,9 +155,9 @@ TEST_F(InstanceChannelTest, ARequesterThatHungUpFirstDoesNotHurtTheListener)
 
 TEST_F(InstanceChannelTest, ARaiseThatFailsLeavesItsRequestUnansweredAndTheRestForLater)
 {
-    InstanceChannel channel = InstanceChannel::Listen(name, Me);
-    auto first = InstanceChannel::Connect(name, Me, 1s);
-    auto second = InstanceChannel::Connect(name, Me, 1s);
+    InstanceChannel channel = InstanceChannel::Listen(name_, Me);
+    auto first = InstanceChannel::Connect(name_, Me, 1s);
+    auto second = InstanceChannel::Connect(name_, Me, 1s);
     ASSERT_TRUE(first.has_value() && second.has_value());
 
     EXPECT_THROW(channel.ServePending([] { throw std::runtime_error("no window"); }), std::runtime_error);
@@ -168,8 +168,8 @@ TEST_F(InstanceChannelTest, ARaiseThatFailsLeavesItsRequestUnansweredAndTheRestF
 
 TEST_F(InstanceChannelTest, AnUnansweredRequestGivesUpAfterItsTimeout)
 {
-    const InstanceChannel channel = InstanceChannel::Listen(name, Me);
-    auto request = InstanceChannel::Connect(name, Me, 1s);
+    const InstanceChannel channel = InstanceChannel::Listen(name_, Me);
+    auto request = InstanceChannel::Connect(name_, Me, 1s);
     ASSERT_TRUE(request.has_value());
     EXPECT_EQ(request->AwaitAnswer(0ms), InstanceRequest::Answer::NoAnswer);
 }

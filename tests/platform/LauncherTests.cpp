@@ -48,42 +48,42 @@ protected:
     // A folder holding an "xdg-open" that records its arguments, first on PATH.
     void PutRecordingOpenerOnPath()
     {
-        std::filesystem::create_symlink(TestSupport::ToolPath("launch_recorder_tool"), bin.Path() / "xdg-open");
-        path.emplace("PATH", bin.Path().string());
+        std::filesystem::create_symlink(TestSupport::ToolPath("launch_recorder_tool"), bin_.Path() / "xdg-open");
+        path_.emplace("PATH", bin_.Path().string());
     }
 
-    TempFolder folder;
-    TempFolder bin;
-    const std::filesystem::path record = folder.Path() / "arguments";
-    ScopedEnvironment recordVariable{"ZANDRELL_LAUNCH_RECORD", record.string()};
-    std::optional<ScopedEnvironment> path;
+    TempFolder folder_;
+    TempFolder bin_;
+    const std::filesystem::path record_ = folder_.Path() / "arguments";
+    ScopedEnvironment recordVariable_{"ZANDRELL_LAUNCH_RECORD", record_.string()};
+    std::optional<ScopedEnvironment> path_;
 };
 
 TEST_F(LauncherTest, EveryCharacterOfTheArgumentsReachesTheProgramWithoutAShell)
 {
     const std::vector<std::string> arguments{"ms-windows-store:REVIEW?PFN=a b;c&d|e$(f)`g`'h'\"i\"*?<j>\\k\nl", "", "--x"};
     ASSERT_TRUE(Launcher::StartProgram(TestSupport::ToolPath("launch_recorder_tool").string(), arguments));
-    EXPECT_EQ(RecordedArguments(record), arguments);
+    EXPECT_EQ(RecordedArguments(record_), arguments);
 }
 
 TEST_F(LauncherTest, AProgramThatCannotStartIsADeclinedLaunch)
 {
-    EXPECT_FALSE(Launcher::StartProgram((folder.Path() / "no-such-opener").string(), {"https://example.org"}));
-    std::ofstream(folder.Path() / "not-executable") << "#!/bin/sh\n";
-    EXPECT_FALSE(Launcher::StartProgram((folder.Path() / "not-executable").string(), {"https://example.org"}));
-    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_FALSE(Launcher::StartProgram((folder_.Path() / "no-such-opener").string(), {"https://example.org"}));
+    std::ofstream(folder_.Path() / "not-executable") << "#!/bin/sh\n";
+    EXPECT_FALSE(Launcher::StartProgram((folder_.Path() / "not-executable").string(), {"https://example.org"}));
+    EXPECT_FALSE(std::filesystem::exists(record_));
 }
 
 TEST_F(LauncherTest, LaunchesStartXdgOpenFromThePathWithTheAddressAlone)
 {
     PutRecordingOpenerOnPath();
     EXPECT_TRUE(Launcher::LaunchUriAsync("ms-settings:lockscreen"));
-    EXPECT_EQ(RecordedArguments(record), (std::vector<std::string>{"ms-settings:lockscreen"}));
+    EXPECT_EQ(RecordedArguments(record_), (std::vector<std::string>{"ms-settings:lockscreen"}));
 }
 
 TEST_F(LauncherTest, WithoutXdgOpenALaunchIsDeclined)
 {
-    path.emplace("PATH", bin.Path().string());
+    path_.emplace("PATH", bin_.Path().string());
     EXPECT_FALSE(Launcher::LaunchUriAsync("ms-settings:lockscreen"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(LauncherTest, AnOverrideTakesEveryLaunchUntilItIsCleared)
 
     Launcher::Override({});
     EXPECT_TRUE(Launcher::LaunchUriAsync("second:"));
-    EXPECT_EQ(RecordedArguments(record), (std::vector<std::string>{"second:"}));
+    EXPECT_EQ(RecordedArguments(record_), (std::vector<std::string>{"second:"}));
     EXPECT_EQ(taken.size(), 1u);
 }
 

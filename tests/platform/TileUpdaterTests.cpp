@@ -30,7 +30,7 @@ protected:
         return notification;
     }
 
-    std::filesystem::path TilesFolder() const { return home.Path() / "Platform" / "tiles"; }
+    std::filesystem::path TilesFolder() const { return home_.Path() / "Platform" / "tiles"; }
 
     std::set<std::string> FileNames() const
     {
@@ -41,7 +41,7 @@ protected:
         return names;
     }
 
-    TestSupport::TempHome home;
+    TestSupport::TempHome home_;
 };
 
 TEST_F(TileUpdaterTest, QueuedDocumentsAreKeptByTagUnderThePlatformFolder)
@@ -89,7 +89,7 @@ TEST_F(TileUpdaterTest, EveryTagStaysInsideTheFolderUnderItsOwnFile)
         updater.Update(Tagged(tag, "tagged"));
     }
     EXPECT_EQ(FileNames().size(), std::size(tags));
-    EXPECT_FALSE(std::filesystem::exists(home.Path() / "Platform" / "escape.xml"));
+    EXPECT_FALSE(std::filesystem::exists(home_.Path() / "Platform" / "escape.xml"));
 }
 
 TEST_F(TileUpdaterTest, AFolderThatCannotBeWrittenIsAClearError)

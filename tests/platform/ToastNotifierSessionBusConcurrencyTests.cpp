@@ -173,13 +173,13 @@ protected:
     std::vector<std::uint32_t> LoggedIds() const
     {
         std::vector<std::uint32_t> ids;
-        for (const auto& entry : ReadToastLog(home.Path() / "Platform" / "notifications.log")) {
+        for (const auto& entry : ReadToastLog(home_.Path() / "Platform" / "notifications.log")) {
             ids.push_back(entry.notificationId);
         }
         return ids;
     }
 
-    TestSupport::TempHome home;
+    TestSupport::TempHome home_;
 };
 
 TEST_F(ToastNotifierSessionBusConcurrencyTest, ShowsToastsAndReplacesThemByTagAndGroup)
@@ -245,7 +245,7 @@ TEST_F(ToastNotifierSessionBusConcurrencyTest, AServerThatNeverAnswersDoesNotHol
 {
     PrivateSessionBus bus("silent", 1);
     ASSERT_TRUE(bus.WaitUntilServing());
-    ToastNotifier notifier(home.Path() / "Platform", std::chrono::milliseconds(200));
+    ToastNotifier notifier(home_.Path() / "Platform", std::chrono::milliseconds(200));
     const auto started = std::chrono::steady_clock::now();
     EXPECT_NO_THROW(notifier.Show(Toast("1", "wallPosts", "unanswered", "call")));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));

@@ -36,11 +36,11 @@ ToastNotification Toast(const std::string& tag, const std::string& group, const 
 
 class ToastNotifierTest : public ::testing::Test {
 protected:
-    std::filesystem::path PlatformFolder() const { return home.Path() / "Platform"; }
+    std::filesystem::path PlatformFolder() const { return home_.Path() / "Platform"; }
 
-    TestSupport::TempHome home;
-    NotificationTestSupport::NoSessionBus noBus{home.Path()};
-    Platform::ScopedClockOverride clock{
+    TestSupport::TempHome home_;
+    NotificationTestSupport::NoSessionBus noBus_{home_.Path()};
+    Platform::ScopedClockOverride clock_{
         std::make_shared<Platform::FakeClock>(DateTime(2027, 3, 5, 14, 30, 15, 250, DateTimeKind::Utc))};
 };
 

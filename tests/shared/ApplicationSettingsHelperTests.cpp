@@ -17,7 +17,7 @@ namespace {
 
 class ApplicationSettingsHelperTest : public ::testing::Test {
 protected:
-    TestSupport::TempHome home;
+    TestSupport::TempHome home_;
 };
 
 TEST_F(ApplicationSettingsHelperTest, KindsSurviveARestartOfTheProcess)

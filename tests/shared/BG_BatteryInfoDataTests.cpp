@@ -53,8 +53,8 @@ class BG_BatteryInfoDataTest : public ::testing::Test {
 protected:
     BG_BatteryInfoDataTest()
     {
-        clock->SetLocal(LocalNow);
-        PowerManager::OverrideCurrent(powerManager);
+        clock_->SetLocal(LocalNow);
+        PowerManager::OverrideCurrent(powerManager_);
     }
     ~BG_BatteryInfoDataTest() override { PowerManager::OverrideCurrent(nullptr); }
 
@@ -63,11 +63,11 @@ protected:
     // Minutes from the given local time to now, as the record rounds them.
     static double MinutesSince(const DateTime& local) { return Shared::Helpers::Rounding::Round((LocalNow - local).TotalMinutes(), 2); }
 
-    TestSupport::ScopedEnvironment zone{"TZ", "Europe/Berlin"};
-    TestSupport::TempHome home;
-    std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
-    Platform::ScopedClockOverride clockOverride{clock};
-    std::shared_ptr<FakePowerManager> powerManager = std::make_shared<FakePowerManager>();
+    TestSupport::ScopedEnvironment zone_{"TZ", "Europe/Berlin"};
+    TestSupport::TempHome home_;
+    std::shared_ptr<Platform::FakeClock> clock_ = std::make_shared<Platform::FakeClock>();
+    Platform::ScopedClockOverride clockOverride_{clock_};
+    std::shared_ptr<FakePowerManager> powerManager_ = std::make_shared<FakePowerManager>();
 };
 
 TEST_F(BG_BatteryInfoDataTest, CopiesTheReading)
@@ -113,8 +113,8 @@ TEST_F(BG_BatteryInfoDataTest, RemainingTime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        powerManager->SetBatteryStatus(c.managerStatus);
-        powerManager->SetRemainingDischargeTime(c.managerRemaining);
+        powerManager_->SetBatteryStatus(c.managerStatus);
+        powerManager_->SetRemainingDischargeTime(c.managerRemaining);
         const BG_BatteryInfoData data(c.reading);
         if (std::isnan(c.expected)) {
             EXPECT_TRUE(std::isnan(data.RemainingTimeInMinutes())) << data.RemainingTimeInMinutes();
@@ -222,7 +222,7 @@ TEST_F(BG_BatteryInfoDataTest, NowComesFromTheProcessClock)
     ApplicationSettingsHelper::SaveSettingsValue("TimeSinceLastChargeDateTimeStamp", Text(LocalNow.AddMinutes(-30)));
     ApplicationSettingsHelper::SaveSettingsValue("TimeSinceLastChargeInMinutes", 0.0);
     ApplicationSettingsHelper::SaveSettingsValue("BGTask_PrevTaskRunBatPercent", 99.0);
-    clock->SetLocal(LocalNow.AddSeconds(30));
+    clock_->SetLocal(LocalNow.AddSeconds(30));
     const BG_BatteryInfoData data(ReadingAt(BatteryStatus::Discharging, 60));
     EXPECT_EQ(data.TimeSinceLastChargeInMinutes(), 30.5);
     EXPECT_EQ(Stored("BGTask_PrevTaskRunTimeStamp"), Object(Text(LocalNow.AddSeconds(30))));
@@ -231,11 +231,11 @@ TEST_F(BG_BatteryInfoDataTest, NowComesFromTheProcessClock)
 TEST_F(BG_BatteryInfoDataTest, CorruptStoreSkipsBothSettingsStepsButNotTheRest)
 {
     Platform::Globalization::ScopedCultureOverride culture("en-US");
-    const auto settings = home.Path() / "Settings";
+    const auto settings = home_.Path() / "Settings";
     std::filesystem::create_directories(settings);
     std::ofstream(settings / "local.sqlite", std::ios::binary) << std::string(4096, '\x5a');
-    powerManager->SetBatteryStatus(BatteryStatus::Discharging);
-    powerManager->SetRemainingDischargeTime(TimeSpan::FromMinutes(42.125));
+    powerManager_->SetBatteryStatus(BatteryStatus::Discharging);
+    powerManager_->SetRemainingDischargeTime(TimeSpan::FromMinutes(42.125));
     const BG_BatteryInfoData data(ReadingAt(BatteryStatus::Discharging, 60));
     EXPECT_EQ(data.TimeSinceLastChargeInMinutes(), 0);
     EXPECT_EQ(data.RemainingTimeInMinutes(), 42.12);

@@ -85,7 +85,7 @@ struct Case {
 
 class BG_BatterySettingsTest : public ::testing::Test {
 protected:
-    TestSupport::TempHome home;
+    TestSupport::TempHome home_;
 };
 
 TEST_F(BG_BatterySettingsTest, LoadsEachKeyOrStopsAtTheFirstOfAnotherKind)
@@ -142,7 +142,7 @@ TEST_F(BG_BatterySettingsTest, LoadsEachKeyOrStopsAtTheFirstOfAnotherKind)
 TEST_F(BG_BatterySettingsTest, UnopenableStoreLeavesTheInitialValues)
 {
     // A folder where the file should be cannot be opened; a damaged file would be set aside.
-    std::filesystem::create_directories(home.Path() / "Settings" / "local.sqlite");
+    std::filesystem::create_directories(home_.Path() / "Settings" / "local.sqlite");
     EXPECT_EQ(Snapshot(BG_BatterySettings()), Initial);
 }
 

@@ -89,27 +89,27 @@ protected:
     // The records of one text, read from a file of their own.
     std::filesystem::path Only(const std::string& name, const std::string& text)
     {
-        const auto path = other.Path() / name;
+        const auto path = other_.Path() / name;
         Write(path, text);
         return path;
     }
     std::filesystem::path RecordCOnly() { return Only("c", RecordC); }
 
-    TestSupport::TempFolder folder;
-    TestSupport::TempFolder other;
-    std::filesystem::path file = folder.Path() / "bgbatteryfile.txt";
-    const Platform::Globalization::CultureInfo& en = *Platform::Globalization::CultureInfo::GetCulture("en-US");
+    TestSupport::TempFolder folder_;
+    TestSupport::TempFolder other_;
+    std::filesystem::path file_ = folder_.Path() / "bgbatteryfile.txt";
+    const Platform::Globalization::CultureInfo& en_ = *Platform::Globalization::CultureInfo::GetCulture("en-US");
 };
 
 TEST_F(HandoffFileLockingTest, ReadingCreatesAMissingFileEmptyAndOwnerOnly)
 {
-    EXPECT_EQ(HandoffFile::ReadText(file), "");
+    EXPECT_EQ(HandoffFile::ReadText(file_), "");
     struct stat status{};
-    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    ASSERT_EQ(::stat(file_.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 
-    HandoffFile::Append(file, RecordA + "frag");
-    EXPECT_EQ(HandoffFile::ReadText(file), RecordA + "frag");
+    HandoffFile::Append(file_, RecordA + "frag");
+    EXPECT_EQ(HandoffFile::ReadText(file_), RecordA + "frag");
 }
 
 TEST_F(HandoffFileLockingTest, RemovingTakesOnlyTheLeadingTextAndKeepsTheRest)
@@ -130,22 +130,22 @@ TEST_F(HandoffFileLockingTest, RemovingTakesOnlyTheLeadingTextAndKeepsTheRest)
         {ByteOrderMark + RecordA + RecordB, ByteOrderMark + RecordA, true, RecordB},
     };
     for (const RemovalCase& c : cases) {
-        Write(file, c.before);
-        ::chmod(file.c_str(), 0600);
-        EXPECT_EQ(HandoffFile::RemoveLeading(file, c.leading), c.removed) << c.before << " | " << c.leading;
-        EXPECT_EQ(Contents(file), c.after) << c.before << " | " << c.leading;
+        Write(file_, c.before);
+        ::chmod(file_.c_str(), 0600);
+        EXPECT_EQ(HandoffFile::RemoveLeading(file_, c.leading), c.removed) << c.before << " | " << c.leading;
+        EXPECT_EQ(Contents(file_), c.after) << c.before << " | " << c.leading;
         // The replacement is owner-only, and nothing is left beside it.
         struct stat status{};
-        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        ASSERT_EQ(::stat(file_.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0600u);
-        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
+        EXPECT_EQ(FolderEntries(folder_.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
     }
 }
 
 TEST_F(HandoffFileLockingTest, RemovingFromAMissingFileCreatesNothing)
 {
-    EXPECT_FALSE(HandoffFile::RemoveLeading(file, RecordA));
-    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(HandoffFile::RemoveLeading(file_, RecordA));
+    EXPECT_FALSE(std::filesystem::exists(file_));
 }
 
 // Files may not grow beyond a few bytes for a scope (which also holds for root), so the
@@ -176,13 +176,13 @@ private:
 // nothing is left beside it.
 TEST_F(HandoffFileLockingTest, ACutThatCannotBeWrittenAtAllLeavesTheFileAsItWas)
 {
-    Write(file, RecordA + RecordB);
+    Write(file_, RecordA + RecordB);
     {
         const FileSizeLimit limit(8);
-        EXPECT_THROW(HandoffFile::RemoveLeading(file, RecordA), std::system_error);
+        EXPECT_THROW(HandoffFile::RemoveLeading(file_, RecordA), std::system_error);
     }
-    EXPECT_EQ(Contents(file), RecordA + RecordB);
-    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
+    EXPECT_EQ(Contents(file_), RecordA + RecordB);
+    EXPECT_EQ(FolderEntries(folder_.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
 }
 
 // The calls of the cut that fail: the rename of the new file, or the flushes numbered in
@@ -225,36 +225,36 @@ TEST_F(HandoffFileLockingTest, WhenTheNewFileCannotBePutInPlaceTheFileIsCutInPla
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        std::filesystem::remove(file);
-        HandoffFile::Append(file, RecordA);
-        HandoffFile::Append(file, RecordB);
-        const std::string imported = HandoffFile::ReadText(file);
+        std::filesystem::remove(file_);
+        HandoffFile::Append(file_, RecordA);
+        HandoffFile::Append(file_, RecordB);
+        const std::string imported = HandoffFile::ReadText(file_);
         if (k.appendedMeanwhile) {
-            HandoffFile::Append(file, RecordC);
+            HandoffFile::Append(file_, RecordC);
         }
         const auto operations = Failing(k.failingRename, k.failingFlushes);
         if (k.cut) {
-            EXPECT_TRUE(HandoffFile::RemoveLeading(file, imported, HandoffFile::LockPatience, operations));
+            EXPECT_TRUE(HandoffFile::RemoveLeading(file_, imported, HandoffFile::LockPatience, operations));
         } else {
-            EXPECT_THROW(HandoffFile::RemoveLeading(file, imported, HandoffFile::LockPatience, operations),
+            EXPECT_THROW(HandoffFile::RemoveLeading(file_, imported, HandoffFile::LockPatience, operations),
                          std::system_error);
         }
 
         // The next start finds only what came after the import (no part of the imported
         // records either), and nothing is left beside it.
-        const auto next = HandoffFile::Read(file, en);
-        EXPECT_EQ(next.Records, k.appendedMeanwhile ? HandoffFile::Read(RecordCOnly(), en).Records
+        const auto next = HandoffFile::Read(file_, en_);
+        EXPECT_EQ(next.Records, k.appendedMeanwhile ? HandoffFile::Read(RecordCOnly(), en_).Records
                                                     : std::vector<Shared::Handoff::HandoffRecord>{});
-        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
-        EXPECT_TRUE(Contents(file).ends_with(k.appendedMeanwhile ? RecordC : ""));
+        EXPECT_EQ(FolderEntries(folder_.Path()), std::vector<std::string>{"bgbatteryfile.txt"});
+        EXPECT_TRUE(Contents(file_).ends_with(k.appendedMeanwhile ? RecordC : ""));
         if (!k.appendedMeanwhile) {
-            EXPECT_EQ(Contents(file), "");
+            EXPECT_EQ(Contents(file_), "");
         }
         // Once replacing works again, the next cut takes the blanks with it.
-        HandoffFile::Append(file, RecordA);
-        const std::string again = HandoffFile::ReadText(file);
-        EXPECT_TRUE(HandoffFile::RemoveLeading(file, again));
-        EXPECT_EQ(Contents(file), "");
+        HandoffFile::Append(file_, RecordA);
+        const std::string again = HandoffFile::ReadText(file_);
+        EXPECT_TRUE(HandoffFile::RemoveLeading(file_, again));
+        EXPECT_EQ(Contents(file_), "");
     }
 }
 
@@ -264,41 +264,41 @@ TEST_F(HandoffFileLockingTest, AnAppendCutShortIsTakenBack)
 {
     for (const bool locked : {true, false}) {
         SCOPED_TRACE(locked ? "with the lock" : "without the lock");
-        Write(file, RecordA);
+        Write(file_, RecordA);
         {
             std::optional<LockHolder> holder;
             if (!locked) {
-                holder.emplace(file);
+                holder.emplace(file_);
             }
             const FileSizeLimit limit(RecordA.size() + 20);
-            EXPECT_THROW(HandoffFile::Append(file, RecordB, ShortPatience), std::system_error);
+            EXPECT_THROW(HandoffFile::Append(file_, RecordB, ShortPatience), std::system_error);
         }
-        EXPECT_EQ(Contents(file), RecordA);
-        HandoffFile::Append(file, RecordC);
-        EXPECT_EQ(HandoffFile::Read(file, en).Records.size(), 2u);
-        EXPECT_EQ(Contents(file), RecordA + RecordC);
+        EXPECT_EQ(Contents(file_), RecordA);
+        HandoffFile::Append(file_, RecordC);
+        EXPECT_EQ(HandoffFile::Read(file_, en_).Records.size(), 2u);
+        EXPECT_EQ(Contents(file_), RecordA + RecordC);
     }
 }
 
 // A link planted where the file belongs is never followed, whether its target exists or not.
 TEST_F(HandoffFileLockingTest, ALinkAtThePathIsNotFollowed)
 {
-    const auto target = folder.Path() / "elsewhere";
+    const auto target = folder_.Path() / "elsewhere";
     for (const bool targetExists : {true, false}) {
         SCOPED_TRACE(targetExists ? "target exists" : "dangling link");
-        std::filesystem::remove(file);
+        std::filesystem::remove(file_);
         std::filesystem::remove(target);
         if (targetExists) {
             Write(target, RecordB);
         }
-        std::filesystem::create_symlink(target, file);
+        std::filesystem::create_symlink(target, file_);
 
-        EXPECT_THROW(HandoffFile::Append(file, RecordA), std::system_error);
-        EXPECT_THROW(HandoffFile::ReadText(file), std::system_error);
-        EXPECT_THROW(HandoffFile::Read(file, en), std::system_error);
-        EXPECT_THROW(HandoffFile::RemoveLeading(file, RecordB), std::system_error);
+        EXPECT_THROW(HandoffFile::Append(file_, RecordA), std::system_error);
+        EXPECT_THROW(HandoffFile::ReadText(file_), std::system_error);
+        EXPECT_THROW(HandoffFile::Read(file_, en_), std::system_error);
+        EXPECT_THROW(HandoffFile::RemoveLeading(file_, RecordB), std::system_error);
 
-        EXPECT_TRUE(std::filesystem::is_symlink(file));
+        EXPECT_TRUE(std::filesystem::is_symlink(file_));
         EXPECT_EQ(std::filesystem::exists(target), targetExists);
         if (targetExists) {
             EXPECT_EQ(Contents(target), RecordB);
@@ -308,19 +308,19 @@ TEST_F(HandoffFileLockingTest, ALinkAtThePathIsNotFollowed)
 
 TEST_F(HandoffFileLockingTest, WhileAnotherHoldsTheLockTheImporterGivesUpAndChangesNothing)
 {
-    Write(file, RecordA + RecordB);
-    const LockHolder holder(file);
-    EXPECT_THROW(HandoffFile::ReadText(file, ShortPatience), std::system_error);
-    EXPECT_THROW(HandoffFile::RemoveLeading(file, RecordA, ShortPatience), std::system_error);
-    EXPECT_EQ(Contents(file), RecordA + RecordB);
+    Write(file_, RecordA + RecordB);
+    const LockHolder holder(file_);
+    EXPECT_THROW(HandoffFile::ReadText(file_, ShortPatience), std::system_error);
+    EXPECT_THROW(HandoffFile::RemoveLeading(file_, RecordA, ShortPatience), std::system_error);
+    EXPECT_EQ(Contents(file_), RecordA + RecordB);
 }
 
 TEST_F(HandoffFileLockingTest, AWriterThatCannotGetTheLockInTimeStillAppends)
 {
-    Write(file, RecordA);
-    const LockHolder holder(file);
-    HandoffFile::Append(file, RecordB, ShortPatience);
-    EXPECT_EQ(Contents(file), RecordA + RecordB);
+    Write(file_, RecordA);
+    const LockHolder holder(file_);
+    HandoffFile::Append(file_, RecordB, ShortPatience);
+    EXPECT_EQ(Contents(file_), RecordA + RecordB);
 }
 
 // Whether a descriptor of this process other than `except` refers to the file.

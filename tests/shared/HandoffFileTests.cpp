@@ -29,37 +29,37 @@ std::string Contents(const std::filesystem::path& file)
 
 class HandoffFileTest : public ::testing::Test {
 protected:
-    TestSupport::TempFolder folder;
-    std::filesystem::path file = folder.Path() / "bgbatteryfile.txt";
-    const CultureInfo& en = *CultureInfo::GetCulture("en-US");
+    TestSupport::TempFolder folder_;
+    std::filesystem::path file_ = folder_.Path() / "bgbatteryfile.txt";
+    const CultureInfo& en_ = *CultureInfo::GetCulture("en-US");
 };
 
 TEST_F(HandoffFileTest, FirstAppendCreatesAnOwnerOnlyFileHoldingJustTheRecord)
 {
-    HandoffFile::Append(file, RecordA);
-    EXPECT_EQ(Contents(file), RecordA);
+    HandoffFile::Append(file_, RecordA);
+    EXPECT_EQ(Contents(file_), RecordA);
     struct stat status{};
-    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    ASSERT_EQ(::stat(file_.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 TEST_F(HandoffFileTest, AppendsStandSideBySide)
 {
-    HandoffFile::Append(file, RecordA);
-    HandoffFile::Append(file, RecordB);
-    EXPECT_EQ(Contents(file), std::string(RecordA) + RecordB);
-    const auto read = HandoffFile::Read(file, en);
+    HandoffFile::Append(file_, RecordA);
+    HandoffFile::Append(file_, RecordB);
+    EXPECT_EQ(Contents(file_), std::string(RecordA) + RecordB);
+    const auto read = HandoffFile::Read(file_, en_);
     ASSERT_EQ(read.Records.size(), 2u);
     EXPECT_EQ(read.Records[0].Time, 495);
     EXPECT_EQ(read.Records[1].Time, 510);
-    EXPECT_EQ(read.ConsumedBytes, Contents(file).size());
+    EXPECT_EQ(read.ConsumedBytes, Contents(file_).size());
 }
 
 TEST_F(HandoffFileTest, MissingOrEmptyFileHoldsNoRecords)
 {
-    EXPECT_TRUE(HandoffFile::Read(file, en).Records.empty());
-    std::ofstream{file};
-    const auto read = HandoffFile::Read(file, en);
+    EXPECT_TRUE(HandoffFile::Read(file_, en_).Records.empty());
+    std::ofstream{file_};
+    const auto read = HandoffFile::Read(file_, en_);
     EXPECT_TRUE(read.Records.empty());
     EXPECT_EQ(read.ConsumedBytes, 0u);
 }
@@ -67,10 +67,10 @@ TEST_F(HandoffFileTest, MissingOrEmptyFileHoldsNoRecords)
 TEST_F(HandoffFileTest, FailuresReachTheCaller)
 {
     // A folder in the way of the file, and a file in the way of the folder.
-    std::filesystem::create_directory(file);
-    EXPECT_THROW(HandoffFile::Append(file, RecordA), std::system_error);
-    EXPECT_THROW(HandoffFile::Read(file, en), std::system_error);
-    const auto blocked = folder.Path() / "plain";
+    std::filesystem::create_directory(file_);
+    EXPECT_THROW(HandoffFile::Append(file_, RecordA), std::system_error);
+    EXPECT_THROW(HandoffFile::Read(file_, en_), std::system_error);
+    const auto blocked = folder_.Path() / "plain";
     std::ofstream{blocked};
     EXPECT_THROW(HandoffFile::Append(blocked / "bgbatteryfile.txt", RecordA), std::system_error);
 }
@@ -79,9 +79,9 @@ TEST_F(HandoffFileTest, LargeFileIsReadWhole)
 {
     // More than one read's worth of text.
     for (int i = 0; i < 3000; ++i) {
-        HandoffFile::Append(file, RecordA);
+        HandoffFile::Append(file_, RecordA);
     }
-    EXPECT_EQ(HandoffFile::Read(file, en).Records.size(), 3000u);
+    EXPECT_EQ(HandoffFile::Read(file_, en_).Records.size(), 3000u);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
 
     void SetLocalTime(int hour, int minute) { clock_->SetLocal(DateTime(2027, 3, 5, hour, minute, 30)); }
 
-    std::filesystem::path PlatformFolder() const { return home.Path() / "Platform"; }
+    std::filesystem::path PlatformFolder() const { return home_.Path() / "Platform"; }
 
     Platform::Notifications::XmlDocument FileDocument(const std::filesystem::path& file) const
     {
@@ -40,8 +40,8 @@ protected:
         return text ? Xml(*text) : Platform::Notifications::XmlDocument();
     }
 
-    TestSupport::TempHome home;
-    ScopedCultureOverride culture{"en-US"};
+    TestSupport::TempHome home_;
+    ScopedCultureOverride culture_{"en-US"};
 
 private:
     std::shared_ptr<FakeClock> clock_ = std::make_shared<FakeClock>();
