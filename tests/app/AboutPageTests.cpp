@@ -33,30 +33,30 @@ class AboutPageTest : public ::testing::Test {
 protected:
     ~AboutPageTest() override { Package::Override(nullptr); }
 
-    AboutPartViewModel vm;
+    AboutPartViewModel vm_;
 };
 
 TEST_F(AboutPageTest, EveryPropertyIsReadFromThePackageAtEachRead)
 {
     Package::Override(PackageWith("First", 1));
-    EXPECT_EQ(vm.Logo()->AbsoluteUri(), "Assets/FirstLogo.png");
-    EXPECT_EQ(vm.DisplayName(), "First Battery");
-    EXPECT_EQ(vm.Publisher(), "First Publisher");
-    EXPECT_EQ(vm.Version(), "3.1.4.1");
-    EXPECT_EQ(vm.RateMe()->AbsoluteUri(), "https://example.org/First");
+    EXPECT_EQ(vm_.Logo()->AbsoluteUri(), "Assets/FirstLogo.png");
+    EXPECT_EQ(vm_.DisplayName(), "First Battery");
+    EXPECT_EQ(vm_.Publisher(), "First Publisher");
+    EXPECT_EQ(vm_.Version(), "3.1.4.1");
+    EXPECT_EQ(vm_.RateMe()->AbsoluteUri(), "https://example.org/First");
 
     Package::Override(PackageWith("Second", 2));
-    EXPECT_EQ(vm.Logo()->AbsoluteUri(), "Assets/SecondLogo.png");
-    EXPECT_EQ(vm.DisplayName(), "Second Battery");
-    EXPECT_EQ(vm.Publisher(), "Second Publisher");
-    EXPECT_EQ(vm.Version(), "3.1.4.2");
-    EXPECT_EQ(vm.RateMe()->AbsoluteUri(), "https://example.org/Second");
+    EXPECT_EQ(vm_.Logo()->AbsoluteUri(), "Assets/SecondLogo.png");
+    EXPECT_EQ(vm_.DisplayName(), "Second Battery");
+    EXPECT_EQ(vm_.Publisher(), "Second Publisher");
+    EXPECT_EQ(vm_.Version(), "3.1.4.2");
+    EXPECT_EQ(vm_.RateMe()->AbsoluteUri(), "https://example.org/Second");
 }
 
 TEST_F(AboutPageTest, TwoReadsOfRateMeGiveTwoObjectsWithOneAddress)
 {
-    const std::shared_ptr<const Platform::Uri> first = vm.RateMe();
-    const std::shared_ptr<const Platform::Uri> second = vm.RateMe();
+    const std::shared_ptr<const Platform::Uri> first = vm_.RateMe();
+    const std::shared_ptr<const Platform::Uri> second = vm_.RateMe();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first.get(), second.get());
@@ -66,35 +66,35 @@ TEST_F(AboutPageTest, TwoReadsOfRateMeGiveTwoObjectsWithOneAddress)
 
 TEST_F(AboutPageTest, VersionIsTheApplicationsVersionText)
 {
-    EXPECT_EQ(vm.Version(), Shared::StringsConstant::GetAppVersion());
+    EXPECT_EQ(vm_.Version(), Shared::StringsConstant::GetAppVersion());
     Package::Override(PackageWith("Other", 9));
-    EXPECT_EQ(vm.Version(), Shared::StringsConstant::GetAppVersion());
-    EXPECT_EQ(vm.Version(), "3.1.4.9");
+    EXPECT_EQ(vm_.Version(), Shared::StringsConstant::GetAppVersion());
+    EXPECT_EQ(vm_.Version(), "3.1.4.9");
 }
 
 TEST_F(AboutPageTest, TheBuildsPackageIsShownUnchanged)
 {
     const Package configured = Package::FromBuildConfiguration();
-    EXPECT_EQ(vm.DisplayName(), configured.DisplayName);
-    EXPECT_EQ(vm.Publisher(), configured.PublisherDisplayName);
-    EXPECT_EQ(vm.Logo()->AbsoluteUri(), configured.Logo);
+    EXPECT_EQ(vm_.DisplayName(), configured.DisplayName);
+    EXPECT_EQ(vm_.Publisher(), configured.PublisherDisplayName);
+    EXPECT_EQ(vm_.Logo()->AbsoluteUri(), configured.Logo);
 }
 
 TEST_F(AboutPageTest, BindsFiveReadOnlyPropertiesWithTheAddressesAsText)
 {
     Package::Override(PackageWith("Bound", 5));
-    const Framework::Mvvm::PropertyTable& table = vm.Bindings();
+    const Framework::Mvvm::PropertyTable& table = vm_.Bindings();
     std::vector<std::string> names;
     for (const auto& property : table.Properties()) {
         names.push_back(property.name);
         EXPECT_FALSE(property.set) << property.name;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Logo", "DisplayName", "Publisher", "Version", "RateMe"}));
-    EXPECT_EQ(table.GetValue(vm, "Logo"), Object("Assets/BoundLogo.png"));
-    EXPECT_EQ(table.GetValue(vm, "DisplayName"), Object("Bound Battery"));
-    EXPECT_EQ(table.GetValue(vm, "Publisher"), Object("Bound Publisher"));
-    EXPECT_EQ(table.GetValue(vm, "Version"), Object("3.1.4.5"));
-    EXPECT_EQ(table.GetValue(vm, "RateMe"), Object("https://example.org/Bound"));
+    EXPECT_EQ(table.GetValue(vm_, "Logo"), Object("Assets/BoundLogo.png"));
+    EXPECT_EQ(table.GetValue(vm_, "DisplayName"), Object("Bound Battery"));
+    EXPECT_EQ(table.GetValue(vm_, "Publisher"), Object("Bound Publisher"));
+    EXPECT_EQ(table.GetValue(vm_, "Version"), Object("3.1.4.5"));
+    EXPECT_EQ(table.GetValue(vm_, "RateMe"), Object("https://example.org/Bound"));
 }
 
 } // namespace

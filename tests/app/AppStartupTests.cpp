@@ -87,27 +87,27 @@ private:
 // shell's menu registered, and the views the program would make.
 class AppStartupTest : public ::testing::Test {
 protected:
-    AppStartupTest() : window(scene.ui)
+    AppStartupTest() : window_(scene_.ui)
     {
-        Framework::ITimerService::SetCurrent(&timers);
-        ShellMenuRegistry::Register(menu);
-        views.Splash = [] { return std::make_shared<FakeElement>(); };
-        views.ModalDialog = [this] {
-            ++dialogsMade;
+        Framework::ITimerService::SetCurrent(&timers_);
+        ShellMenuRegistry::Register(menu_);
+        views_.Splash = [] { return std::make_shared<FakeElement>(); };
+        views_.ModalDialog = [this] {
+            ++dialogsMade_;
             return std::make_shared<FakeModalDialog>();
         };
-        views.Shell = [](Framework::Navigation::INavigationService& navigation) {
+        views_.Shell = [](Framework::Navigation::INavigationService& navigation) {
             auto shell = std::make_shared<FakeElement>();
             shell->navigation = &navigation;
             return shell;
         };
-        views.Busy = [] { return std::make_shared<FakeElement>(); };
+        views_.Busy = [] { return std::make_shared<FakeElement>(); };
     }
 
     ~AppStartupTest() override
     {
-        scene.ui.Stop();
-        ShellMenuRegistry::Unregister(menu);
+        scene_.ui.Stop();
+        ShellMenuRegistry::Unregister(menu_);
         Framework::ITimerService::SetCurrent(nullptr);
         App::NavService = nullptr;
         App::Locator = nullptr;
@@ -116,7 +116,7 @@ protected:
     void OnUi(const std::function<void()>& action)
     {
         std::promise<void> done;
-        scene.ui.Post(Framework::DispatcherPriority::Normal, [&] {
+        scene_.ui.Post(Framework::DispatcherPriority::Normal, [&] {
             action();
             done.set_value();
         });
@@ -129,39 +129,39 @@ protected:
         FakeHamburgerMenu earlierMenu;
         ShellMenuRegistry::Register(earlierMenu);
         OnUi([&] {
-            window.SetContent(std::make_shared<FakeModalDialog>());
+            window_.SetContent(std::make_shared<FakeModalDialog>());
             SettingsService::Instance().SetAppTheme(theme);
-            window.SetContent(nullptr);
+            window_.SetContent(nullptr);
         });
-        ShellMenuRegistry::Register(menu);
+        ShellMenuRegistry::Register(menu_);
     }
 
-    AppTests::BatteryServiceScene scene;
-    FakeWindow window;
-    ManualTimerService timers;
-    FakeHamburgerMenu menu;
-    AppViews views;
-    int dialogsMade = 0;
+    AppTests::BatteryServiceScene scene_;
+    FakeWindow window_;
+    ManualTimerService timers_;
+    FakeHamburgerMenu menu_;
+    AppViews views_;
+    int dialogsMade_ = 0;
 };
 
 TEST_F(AppStartupTest, BlackStartsDarkStaysStoredAndTheMainPageOpensOnlyAfterTheServiceAnd100Ms)
 {
     StoreTheme(Theme::Black);
     ViewModelLocator locator;
-    FakeHost host(scene.ui);
+    FakeHost host(scene_.ui);
     std::unique_ptr<App> app;
-    OnUi([&] { app = std::make_unique<App>(views, locator); });
+    OnUi([&] { app = std::make_unique<App>(views_, locator); });
     app->SetHost(&host);
     EXPECT_EQ(app->RequestedTheme(), ApplicationTheme::Dark);
     EXPECT_EQ(app->CacheMaxDuration(), Platform::TimeSpan::FromDays(2));
     EXPECT_TRUE(app->ShowShellBackButton());
     EXPECT_NE(app->GetSplashFactory()(Framework::Startup::SplashScreen{}), nullptr);
 
-    AsyncTests::GetWithin(AsyncTests::StartOn(scene.ui, [&] { return app->OnInitializeAsync({}); }));
-    Framework::Task<void> start = AsyncTests::StartOn(scene.ui, [&] { return app->OnStartAsync({}, {}); });
+    AsyncTests::GetWithin(AsyncTests::StartOn(scene_.ui, [&] { return app->OnInitializeAsync({}); }));
+    Framework::Task<void> start = AsyncTests::StartOn(scene_.ui, [&] { return app->OnStartAsync({}, {}); });
 
     // The delay is scheduled only once the battery service has finished initializing.
-    ASSERT_TRUE(timers.WaitUntilPending(1, std::chrono::seconds(30)));
+    ASSERT_TRUE(timers_.WaitUntilPending(1, std::chrono::seconds(30)));
     EXPECT_TRUE(locator.BatteryService().IsAppInitDataLoded());
     ASSERT_EQ(host.services.size(), 1u);
     FakeNavigationService& navigation = *host.services.front();
@@ -169,36 +169,36 @@ TEST_F(AppStartupTest, BlackStartsDarkStaysStoredAndTheMainPageOpensOnlyAfterThe
     EXPECT_EQ(App::Locator, &locator);
     EXPECT_EQ(host.cacheDurations.front(), Platform::TimeSpan::FromDays(2));
 
-    timers.Advance(std::chrono::milliseconds(99));
+    timers_.Advance(std::chrono::milliseconds(99));
     OnUi([] {});
     EXPECT_TRUE(navigation.Requests().empty()) << "the main page waits 100 ms after the service";
-    timers.Advance(std::chrono::milliseconds(1));
+    timers_.Advance(std::chrono::milliseconds(1));
     AsyncTests::GetWithin(start);
     ASSERT_EQ(navigation.Requests().size(), 1u);
     EXPECT_EQ(navigation.Requests().front().page, PageTypes::MainPage());
 
     OnUi([&] {
         EXPECT_EQ(SettingsService::Instance().AppTheme(), Theme::Black) << "Black stays stored";
-        EXPECT_EQ(window.Content()->RequestedTheme(), ElementTheme::Dark);
+        EXPECT_EQ(window_.Content()->RequestedTheme(), ElementTheme::Dark);
     });
-    ASSERT_EQ(menu.StyleRefreshes().size(), 1u);
-    EXPECT_EQ(menu.StyleRefreshes().front().theme, ApplicationTheme::Dark);
-    EXPECT_TRUE(menu.StyleRefreshes().front().clearExisting);
+    ASSERT_EQ(menu_.StyleRefreshes().size(), 1u);
+    EXPECT_EQ(menu_.StyleRefreshes().front().theme, ApplicationTheme::Dark);
+    EXPECT_TRUE(menu_.StyleRefreshes().front().clearExisting);
 }
 
 TEST_F(AppStartupTest, TheRootIsBuiltOnceWithTheShellOnTheRootNavigationAndTheBusyOverlay)
 {
     StoreTheme(Theme::Light);
     ViewModelLocator locator;
-    FakeHost host(scene.ui);
+    FakeHost host(scene_.ui);
     std::unique_ptr<App> app;
-    OnUi([&] { app = std::make_unique<App>(views, locator); });
+    OnUi([&] { app = std::make_unique<App>(views_, locator); });
     app->SetHost(&host);
     EXPECT_EQ(app->RequestedTheme(), ApplicationTheme::Light);
 
-    AsyncTests::GetWithin(AsyncTests::StartOn(scene.ui, [&] { return app->OnInitializeAsync({}); }));
+    AsyncTests::GetWithin(AsyncTests::StartOn(scene_.ui, [&] { return app->OnInitializeAsync({}); }));
     std::shared_ptr<IFrameworkElement> root;
-    OnUi([&] { root = window.Content(); });
+    OnUi([&] { root = window_.Content(); });
     auto dialog = std::dynamic_pointer_cast<FakeModalDialog>(root);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->DisableBackButtonWhenModal());
@@ -210,9 +210,9 @@ TEST_F(AppStartupTest, TheRootIsBuiltOnceWithTheShellOnTheRootNavigationAndTheBu
     EXPECT_NE(dialog->ModalContent(), nullptr);
     const auto busy = dialog->ModalContent();
 
-    AsyncTests::GetWithin(AsyncTests::StartOn(scene.ui, [&] { return app->OnInitializeAsync({}); }));
-    OnUi([&] { EXPECT_EQ(window.Content(), root); });
-    EXPECT_EQ(dialogsMade, 1);
+    AsyncTests::GetWithin(AsyncTests::StartOn(scene_.ui, [&] { return app->OnInitializeAsync({}); }));
+    OnUi([&] { EXPECT_EQ(window_.Content(), root); });
+    EXPECT_EQ(dialogsMade_, 1);
     EXPECT_EQ(host.services.size(), 1u) << "no second navigation service";
     EXPECT_EQ(dialog->Content(), shell);
     EXPECT_EQ(dialog->ModalContent(), busy);
@@ -260,11 +260,11 @@ TEST_P(AppStartupUnreadableTest, StartsWithTheDefaultsAndOpensTheMainPage)
         }
     }
     ViewModelLocator locator;
-    FakeHost host(scene.ui);
+    FakeHost host(scene_.ui);
     std::unique_ptr<App> app;
     OnUi([&] {
         try {
-            app = std::make_unique<App>(views, locator);
+            app = std::make_unique<App>(views_, locator);
         } catch (const std::exception& error) {
             ADD_FAILURE() << "the constructor failed: " << error.what();
         }
@@ -275,10 +275,10 @@ TEST_P(AppStartupUnreadableTest, StartsWithTheDefaultsAndOpensTheMainPage)
     EXPECT_EQ(app->CacheMaxDuration(), Platform::TimeSpan::FromDays(2));
     EXPECT_TRUE(app->ShowShellBackButton());
 
-    AsyncTests::GetWithin(AsyncTests::StartOn(scene.ui, [&] { return app->OnInitializeAsync({}); }));
-    Framework::Task<void> start = AsyncTests::StartOn(scene.ui, [&] { return app->OnStartAsync({}, {}); });
-    ASSERT_TRUE(timers.WaitUntilPending(1, std::chrono::seconds(30)));
-    timers.Advance(std::chrono::milliseconds(App::MainPageDelayMilliseconds));
+    AsyncTests::GetWithin(AsyncTests::StartOn(scene_.ui, [&] { return app->OnInitializeAsync({}); }));
+    Framework::Task<void> start = AsyncTests::StartOn(scene_.ui, [&] { return app->OnStartAsync({}, {}); });
+    ASSERT_TRUE(timers_.WaitUntilPending(1, std::chrono::seconds(30)));
+    timers_.Advance(std::chrono::milliseconds(App::MainPageDelayMilliseconds));
     AsyncTests::GetWithin(start);
 
     ASSERT_EQ(host.services.size(), 1u);

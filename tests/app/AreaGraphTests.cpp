@@ -86,67 +86,67 @@ void ExpectFigure(const AreaGraphFigure& actual, Point start, const std::vector<
 
 class AreaGraphTest : public ::testing::Test {
 protected:
-    AreaGraphTest() { clock->SetLocal(DateTime(2027, 3, 10, 15, 0, 0, 0, DateTimeKind::Local)); }
+    AreaGraphTest() { clock_->SetLocal(DateTime(2027, 3, 10, 15, 0, 0, 0, DateTimeKind::Local)); }
 
     // One day across 288 units: x(s) = 2 s; 200 units high: y = 2 × percentage.
     void DrawDay(std::shared_ptr<const BatteryItemList> samples)
     {
-        graph.SetAreaHeight(200);
-        graph.SetAreaWidth(288);
-        graph.SetDataSourceList(std::move(samples));
+        graph_.SetAreaHeight(200);
+        graph_.SetAreaWidth(288);
+        graph_.SetDataSourceList(std::move(samples));
     }
 
     // Several days, one unit per slot (x(s) = s), 100 high (y = percentage).
     void DrawDays(std::int32_t rangeFactor, std::shared_ptr<const BatteryItemList> samples)
     {
-        graph.SetRangeFactor(rangeFactor);
-        graph.SetAreaWidth(rangeFactor);
-        graph.SetDataSourceList(std::move(samples));
+        graph_.SetRangeFactor(rangeFactor);
+        graph_.SetAreaWidth(rangeFactor);
+        graph_.SetDataSourceList(std::move(samples));
     }
 
-    const AreaGraphFigure& Figure(std::size_t index) const { return graph.Children().at(index).Figure; }
+    const AreaGraphFigure& Figure(std::size_t index) const { return graph_.Children().at(index).Figure; }
 
-    TestSupport::ScopedEnvironment zone{"TZ", "Europe/Berlin"};
-    std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
-    Platform::ScopedClockOverride clockOverride{clock};
-    AreaGraph graph;
+    TestSupport::ScopedEnvironment zone_{"TZ", "Europe/Berlin"};
+    std::shared_ptr<Platform::FakeClock> clock_ = std::make_shared<Platform::FakeClock>();
+    Platform::ScopedClockOverride clockOverride_{clock_};
+    AreaGraph graph_;
 };
 
 TEST_F(AreaGraphTest, StartsWithTheDefaultsAndNoDrawing)
 {
-    EXPECT_EQ(graph.AreaWidth(), 0.0);
-    EXPECT_EQ(graph.AreaHeight(), 100.0);
-    EXPECT_EQ(graph.RangeFactor(), 144);
-    EXPECT_EQ(graph.ColorBrush(), (Color{0x80, 0x80, 0x80, 0xFF}));
-    ASSERT_NE(graph.DataSourceList(), nullptr);
-    EXPECT_TRUE(graph.DataSourceList()->empty());
-    EXPECT_TRUE(graph.Children().empty());
-    EXPECT_FALSE(graph.Width().has_value());
-    EXPECT_FALSE(graph.Height().has_value());
+    EXPECT_EQ(graph_.AreaWidth(), 0.0);
+    EXPECT_EQ(graph_.AreaHeight(), 100.0);
+    EXPECT_EQ(graph_.RangeFactor(), 144);
+    EXPECT_EQ(graph_.ColorBrush(), (Color{0x80, 0x80, 0x80, 0xFF}));
+    ASSERT_NE(graph_.DataSourceList(), nullptr);
+    EXPECT_TRUE(graph_.DataSourceList()->empty());
+    EXPECT_TRUE(graph_.Children().empty());
+    EXPECT_FALSE(graph_.Width().has_value());
+    EXPECT_FALSE(graph_.Height().has_value());
 }
 
 // One sample at 12:05 (slot 72) at 50 %: one flat level across the width, full colour to the
 // left of the sample, faded to the right.
 TEST_F(AreaGraphTest, OneSampleDrawsEachFigurePointByPoint)
 {
-    graph.SetColorBrush(Red);
+    graph_.SetColorBrush(Red);
     DrawDay(List({Sample(2027, 3, 10, 12, 5, 50)}));
 
-    ASSERT_EQ(graph.Children().size(), 3u);
+    ASSERT_EQ(graph_.Children().size(), 3u);
     ExpectFigure(Figure(0), {0, 0}, {{144, 0}, {144, 100}, {144, 0}}, "main");
     ExpectFigure(Figure(1), {0, 0}, Join({Flat(0, 72, 2, 100), {{146, 0}}}), "lead-in");
     ExpectFigure(Figure(2), {144, 0}, Join({Flat(72, 144, 2, 100), {{288, 0}}}), "tail");
 
     const double opacities[] = {1.0, 1.0, 0.4};
     for (std::size_t i = 0; i < 3; ++i) {
-        const AreaGraphShape& shape = graph.Children()[i];
+        const AreaGraphShape& shape = graph_.Children()[i];
         EXPECT_EQ(shape.Fill, Red) << i;
         EXPECT_EQ(shape.FillOpacity, opacities[i]) << i;
         EXPECT_EQ(shape.Stroke, (Color{0xFF, 0xFF, 0xFF, 0x00})) << i;
         EXPECT_EQ(shape.StrokeThickness, 0.0) << i;
     }
-    EXPECT_EQ(graph.Width(), 288.0);
-    EXPECT_EQ(graph.Height(), 200.0);
+    EXPECT_EQ(graph_.Width(), 288.0);
+    EXPECT_EQ(graph_.Height(), 200.0);
 }
 
 TEST_F(AreaGraphTest, SamplesOfADayAreJoinedWithOneLineEach)
@@ -171,7 +171,7 @@ TEST_F(AreaGraphTest, ALastSampleInSlot143GivesATailOneSlotWide)
 {
     DrawDay(List({Sample(2027, 3, 10, 20, 0, 30), Sample(2027, 3, 10, 23, 59, 20)}));
 
-    ASSERT_EQ(graph.Children().size(), 3u);
+    ASSERT_EQ(graph_.Children().size(), 3u);
     ExpectFigure(Figure(2), {286, 0}, {{286, 40}, {288, 40}, {288, 0}}, "tail");
 }
 
@@ -180,7 +180,7 @@ TEST_F(AreaGraphTest, ALastSampleAtOrBeyondTheRangeHasNoTail)
 {
     DrawDay(List({Sample(2027, 3, 10, 20, 0, 30), Sample(2027, 3, 11, 0, 5, 20)}));
 
-    ASSERT_EQ(graph.Children().size(), 2u);
+    ASSERT_EQ(graph_.Children().size(), 2u);
     ExpectFigure(Figure(0), {0, 0}, {{240, 0}, {240, 60}, {288, 40}, {288, 0}}, "main");
 }
 
@@ -199,7 +199,7 @@ TEST_F(AreaGraphTest, TwoDaysStartYesterdayByTheClock)
 // Three days across the change to summer time (28 March 2027 in Berlin): whole calendar days.
 TEST_F(AreaGraphTest, ThreeDaysCountCalendarDaysAcrossADaylightSavingChange)
 {
-    clock->SetLocal(DateTime(2027, 3, 29, 1, 30, 0, 0, DateTimeKind::Local));
+    clock_->SetLocal(DateTime(2027, 3, 29, 1, 30, 0, 0, DateTimeKind::Local));
     DrawDays(432, List({Sample(2027, 3, 27, 0, 50, 10), Sample(2027, 3, 28, 3, 10, 20),
                         Sample(2027, 3, 29, 1, 20, 30)}));
 
@@ -216,8 +216,8 @@ TEST_F(AreaGraphTest, ARedrawAfterMidnightShiftsTheDaysLeft)
                         Sample(2027, 3, 10, 0, 50, 30)}));
     ExpectFigure(Figure(0), {0, 0}, {{5, 0}, {5, 10}, {149, 20}, {293, 30}, {293, 0}}, "before midnight");
 
-    clock->SetLocal(DateTime(2027, 3, 11, 0, 1, 0, 0, DateTimeKind::Local));
-    graph.EndUpdate();
+    clock_->SetLocal(DateTime(2027, 3, 11, 0, 1, 0, 0, DateTimeKind::Local));
+    graph_.EndUpdate();
 
     // 8 March is before the window and 9 March its first day: both in the first day's slots.
     ExpectFigure(Figure(0), {0, 0}, {{5, 0}, {5, 10}, {5, 20}, {149, 30}, {149, 0}}, "after midnight");
@@ -241,7 +241,7 @@ TEST_F(AreaGraphTest, OneDayStartsAtTheFirstSamplesDay)
 {
     DrawDay(List({Sample(2027, 3, 7, 12, 0, 50), Sample(2027, 3, 8, 0, 30, 40)}));
 
-    ASSERT_EQ(graph.Children().size(), 2u);
+    ASSERT_EQ(graph_.Children().size(), 2u);
     ExpectFigure(Figure(0), {0, 0}, {{144, 0}, {144, 100}, {294, 80}, {294, 0}}, "main");
 }
 
@@ -259,26 +259,26 @@ TEST_F(AreaGraphTest, ANewEmptyListKeepsTheDrawingUntilTheNextRedraw)
     DrawDay(List({Sample(2027, 3, 10, 12, 5, 50)}));
     const auto before = Figure(0);
 
-    graph.SetDataSourceList(List({}));
-    ASSERT_EQ(graph.Children().size(), 3u);
+    graph_.SetDataSourceList(List({}));
+    ASSERT_EQ(graph_.Children().size(), 3u);
     EXPECT_EQ(Figure(0), before);
-    EXPECT_TRUE(graph.DataSourceList()->empty());
+    EXPECT_TRUE(graph_.DataSourceList()->empty());
 
-    graph.SetAreaWidth(300);
-    EXPECT_TRUE(graph.Children().empty());
-    EXPECT_EQ(graph.Width(), 300.0);
+    graph_.SetAreaWidth(300);
+    EXPECT_TRUE(graph_.Children().empty());
+    EXPECT_EQ(graph_.Width(), 300.0);
 }
 
 TEST_F(AreaGraphTest, NullIsAnEmptyListThatReadsAsNothing)
 {
     DrawDay(List({Sample(2027, 3, 10, 12, 5, 50)}));
 
-    graph.SetDataSourceList(nullptr);
-    EXPECT_EQ(graph.DataSourceList(), nullptr);
-    EXPECT_EQ(graph.Children().size(), 3u);
+    graph_.SetDataSourceList(nullptr);
+    EXPECT_EQ(graph_.DataSourceList(), nullptr);
+    EXPECT_EQ(graph_.Children().size(), 3u);
 
-    graph.EndUpdate();
-    EXPECT_TRUE(graph.Children().empty());
+    graph_.EndUpdate();
+    EXPECT_TRUE(graph_.Children().empty());
 }
 
 TEST_F(AreaGraphTest, AZeroOrInvalidSizeMakesARedrawChangeNothing)
@@ -319,29 +319,29 @@ TEST_F(AreaGraphTest, RangeFactorZeroClearsTheDrawingAtTheNextRedraw)
 {
     DrawDay(List({Sample(2027, 3, 10, 12, 5, 50)}));
 
-    graph.SetRangeFactor(0);
-    EXPECT_EQ(graph.Children().size(), 3u);
+    graph_.SetRangeFactor(0);
+    EXPECT_EQ(graph_.Children().size(), 3u);
 
-    graph.SetAreaHeight(150);
-    graph.EndUpdate();
-    EXPECT_TRUE(graph.Children().empty());
-    EXPECT_EQ(graph.Height(), 150.0);
+    graph_.SetAreaHeight(150);
+    graph_.EndUpdate();
+    EXPECT_TRUE(graph_.Children().empty());
+    EXPECT_EQ(graph_.Height(), 150.0);
 }
 
 TEST_F(AreaGraphTest, ColourHeightAndRangeTakeEffectOnlyAtTheNextRedraw)
 {
     DrawDay(List({Sample(2027, 3, 10, 12, 5, 50)}));
 
-    graph.SetColorBrush(Blue);
-    graph.SetAreaHeight(100);
-    graph.SetRangeFactor(288);
-    EXPECT_EQ(graph.Children().front().Fill, Color::Gray());
+    graph_.SetColorBrush(Blue);
+    graph_.SetAreaHeight(100);
+    graph_.SetRangeFactor(288);
+    EXPECT_EQ(graph_.Children().front().Fill, Color::Gray());
     ExpectFigure(Figure(0), {0, 0}, {{144, 0}, {144, 100}, {144, 0}}, "unchanged");
-    EXPECT_EQ(graph.Height(), 200.0);
+    EXPECT_EQ(graph_.Height(), 200.0);
 
-    graph.OnSizeChanged(500, 100);
-    EXPECT_EQ(graph.Children().front().Fill, Blue);
-    EXPECT_EQ(graph.Height(), 100.0);
+    graph_.OnSizeChanged(500, 100);
+    EXPECT_EQ(graph_.Children().front().Fill, Blue);
+    EXPECT_EQ(graph_.Height(), 100.0);
     // 288 slots now, the window from yesterday: slot 144 + 72 at x = 216.
     ExpectFigure(Figure(0), {0, 0}, {{216, 0}, {216, 50}, {216, 0}}, "redrawn");
 }
@@ -351,12 +351,12 @@ class AreaGraphRedrawTest : public AreaGraphTest {
 protected:
     void StartDrawing()
     {
-        graph.SetColorBrush(Red);
+        graph_.SetColorBrush(Red);
         DrawDay(List({Sample(2027, 3, 10, 12, 5, 50)}));
-        ASSERT_EQ(graph.Children().size(), 3u);
-        graph.SetColorBrush(Blue);
+        ASSERT_EQ(graph_.Children().size(), 3u);
+        graph_.SetColorBrush(Blue);
     }
-    bool Redrew() const { return !graph.Children().empty() && graph.Children().front().Fill == Blue; }
+    bool Redrew() const { return !graph_.Children().empty() && graph_.Children().front().Fill == Blue; }
 };
 
 TEST_F(AreaGraphRedrawTest, AreaWidthRedrawsOnlyOnANewPositiveValue)
@@ -377,14 +377,14 @@ TEST_F(AreaGraphRedrawTest, AreaWidthRedrawsOnlyOnANewPositiveValue)
     for (const Case& c : cases) {
         StartDrawing();
         if (c.width == 288 && c.redraws) {
-            graph.SetAreaWidth(0);
+            graph_.SetAreaWidth(0);
         }
-        graph.SetAreaWidth(c.width);
+        graph_.SetAreaWidth(c.width);
         EXPECT_EQ(Redrew(), c.redraws) << c.name;
         if (std::isnan(c.width)) {
-            EXPECT_TRUE(std::isnan(graph.AreaWidth())) << c.name;
+            EXPECT_TRUE(std::isnan(graph_.AreaWidth())) << c.name;
         } else {
-            EXPECT_EQ(graph.AreaWidth(), c.width) << c.name;
+            EXPECT_EQ(graph_.AreaWidth(), c.width) << c.name;
         }
     }
 }
@@ -393,32 +393,32 @@ TEST_F(AreaGraphRedrawTest, DataSourceListRedrawsOnlyForANewObjectWithSamples)
 {
     StartDrawing();
     auto held = std::make_shared<BatteryItemList>(BatteryItemList{Sample(2027, 3, 10, 12, 5, 50)});
-    graph.SetDataSourceList(held);
+    graph_.SetDataSourceList(held);
     EXPECT_TRUE(Redrew()) << "a new object with a sample";
 
-    graph.SetColorBrush(Red);
+    graph_.SetColorBrush(Red);
     held->push_back(Sample(2027, 3, 10, 13, 0, 40));
-    graph.SetDataSourceList(held);
-    EXPECT_EQ(graph.Children().front().Fill, Blue) << "the same object again";
+    graph_.SetDataSourceList(held);
+    EXPECT_EQ(graph_.Children().front().Fill, Blue) << "the same object again";
     EXPECT_EQ(Figure(0).Lines.size(), 3u);
 
     // The held sequence is read again at a redraw, so the change shows now.
-    graph.EndUpdate();
-    EXPECT_EQ(graph.Children().front().Fill, Red);
+    graph_.EndUpdate();
+    EXPECT_EQ(graph_.Children().front().Fill, Red);
     EXPECT_EQ(Figure(0).Lines.size(), 4u);
 }
 
 TEST_F(AreaGraphTest, ReadingTheListGivesAFreshCopy)
 {
     auto held = List({Sample(2027, 3, 10, 12, 5, 50)});
-    graph.SetDataSourceList(held);
+    graph_.SetDataSourceList(held);
 
-    auto first = graph.DataSourceList();
+    auto first = graph_.DataSourceList();
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first.get(), held.get());
     EXPECT_EQ(*first, *held);
     first->clear();
-    EXPECT_EQ(graph.DataSourceList()->size(), 1u);
+    EXPECT_EQ(graph_.DataSourceList()->size(), 1u);
 }
 
 TEST_F(AreaGraphRedrawTest, SizeChangesRedrawOnlyForANonZeroSizeOfAnotherWidth)
@@ -438,26 +438,26 @@ TEST_F(AreaGraphRedrawTest, SizeChangesRedrawOnlyForANonZeroSizeOfAnotherWidth)
     };
     for (const Case& c : cases) {
         StartDrawing();
-        graph.OnSizeChanged(c.width, c.height);
+        graph_.OnSizeChanged(c.width, c.height);
         EXPECT_EQ(Redrew(), c.redraws) << c.name;
         // The drawing keeps AreaWidth, not the size the layout reported.
-        EXPECT_EQ(graph.Width(), 288.0) << c.name;
+        EXPECT_EQ(graph_.Width(), 288.0) << c.name;
     }
 }
 
 TEST_F(AreaGraphRedrawTest, BeginUpdateHoldsTheDrawingButNotTheSizeUntilEndUpdate)
 {
     StartDrawing();
-    graph.BeginUpdate();
-    graph.SetAreaWidth(400);
-    graph.SetDataSourceList(List({Sample(2027, 3, 10, 1, 0, 10)}));
-    graph.OnSizeChanged(500, 50);
+    graph_.BeginUpdate();
+    graph_.SetAreaWidth(400);
+    graph_.SetDataSourceList(List({Sample(2027, 3, 10, 1, 0, 10)}));
+    graph_.OnSizeChanged(500, 50);
 
     EXPECT_FALSE(Redrew());
-    EXPECT_EQ(graph.Width(), 400.0);
-    EXPECT_EQ(graph.Children().size(), 3u);
+    EXPECT_EQ(graph_.Width(), 400.0);
+    EXPECT_EQ(graph_.Children().size(), 3u);
 
-    graph.EndUpdate();
+    graph_.EndUpdate();
     EXPECT_TRUE(Redrew());
     // Slot 6 of 144 across 400 units.
     EXPECT_DOUBLE_EQ(Figure(0).Lines.at(0).X, 6 * 4.0 * (100.0 / 144));
@@ -485,7 +485,7 @@ TEST_F(AreaGraphTest, ANullSampleInTheListIsSkipped)
 {
     DrawDay(List({nullptr, Sample(2027, 3, 10, 12, 5, 50), nullptr}));
 
-    ASSERT_EQ(graph.Children().size(), 3u);
+    ASSERT_EQ(graph_.Children().size(), 3u);
     ExpectFigure(Figure(0), {0, 0}, {{144, 0}, {144, 100}, {144, 0}}, "main");
 }
 
@@ -522,12 +522,12 @@ TEST_F(AreaGraphTest, AWildSlotGivesNoMorePointsThanTheRange)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         DrawDay(std::make_shared<BatteryItemList>(k.samples));
-        ASSERT_EQ(graph.Children().size(), k.tail.empty() ? 2u : 3u);
+        ASSERT_EQ(graph_.Children().size(), k.tail.empty() ? 2u : 3u);
         ExpectFigure(Figure(1), {0, 0}, k.leadIn, "lead-in");
         if (!k.tail.empty()) {
             ExpectFigure(Figure(2), {k.tail.front().X, 0}, k.tail, "tail");
         }
-        for (const AreaGraphShape& shape : graph.Children()) {
+        for (const AreaGraphShape& shape : graph_.Children()) {
             EXPECT_LE(shape.Figure.Lines.size(), k.samples.size() + 2 + 144 + 2);
         }
         // Where the bound is missing, the wilder cases below would take all memory.

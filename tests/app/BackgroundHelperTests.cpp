@@ -206,17 +206,17 @@ protected:
     std::vector<std::string> UnitFiles() const
     {
         std::vector<std::string> names;
-        for (const auto& item : std::filesystem::directory_iterator(units.Path())) {
+        for (const auto& item : std::filesystem::directory_iterator(units_.Path())) {
             names.push_back(item.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    TempHome home;
-    TempFolder units;
-    ScopedEnvironment unitFolder{"ZANDRELL_SYSTEMD_USER_DIR", units.Path().string()};
-    ScopedEnvironment host{"ZANDRELL_BGTASK", "/opt/zandrell/zandrell-bgtask"};
+    TempHome home_;
+    TempFolder units_;
+    ScopedEnvironment unitFolder_{"ZANDRELL_SYSTEMD_USER_DIR", units_.Path().string()};
+    ScopedEnvironment host_{"ZANDRELL_BGTASK", "/opt/zandrell/zandrell-bgtask"};
 };
 
 TEST_F(BackgroundHelperCurrentUserTest, WithoutUserSystemdTheRegistrationsPersistAndNothingIsInstalled)

@@ -131,7 +131,7 @@ TEST_F(BatteryDatabaseGateTest, AddsStartedTogetherFromSeveralThreadsAllLandOneA
             threads.emplace_back([&, t] {
                 start.arrive_and_wait();
                 for (int i = 0; i < AddsPerThread; ++i) {
-                    tasks[t].push_back(database.Add(samples[t * AddsPerThread + i]));
+                    tasks[t].push_back(database_.Add(samples[t * AddsPerThread + i]));
                 }
             });
             callers.insert(threads.back().get_id());
@@ -174,9 +174,9 @@ TEST_F(BatteryDatabaseGateTest, RemoveFromDateHoldsTheGateForItsWholeWork)
         AddSample(20240101);
     }
     const StatementProbe probe;
-    Task<void> remove = database.RemoveFromDate(20240101);
+    Task<void> remove = database_.RemoveFromDate(20240101);
     const BatteryItemPtr late = Sample(20240102);
-    Task<void> add = database.Add(late);
+    Task<void> add = database_.Add(late);
     Await(std::move(remove));
     Await(std::move(add));
 
@@ -192,26 +192,26 @@ TEST_F(BatteryDatabaseGateTest, RemoveFromDateHoldsTheGateForItsWholeWork)
     expected.insert(expected.end(), Rows, "DELETE");
     expected.push_back("INSERT");
     EXPECT_EQ(kinds, expected);
-    EXPECT_EQ(SortedIds(Await(database.LoadBatteryItems())), std::vector<std::int32_t>{late->Id()});
+    EXPECT_EQ(SortedIds(Await(database_.LoadBatteryItems())), std::vector<std::int32_t>{late->Id()});
 }
 
 TEST_F(BatteryDatabaseGateTest, FailingOperationReleasesTheGateAndTheNextOneProceeds)
 {
-    database.Drop();
+    database_.Drop();
     // Started together: the second waits at the gate for the first, which fails.
-    Task<void> failing = database.Add(Sample(20240101));
-    Task<bool> next = database.IsEmpty();
+    Task<void> failing = database_.Add(Sample(20240101));
+    Task<bool> next = database_.IsEmpty();
     // Only the kind of failure here: its text is checked by the single-threaded suite, since
     // reading an exception that another thread may free last is a report under the race checker.
     EXPECT_THROW(Await(std::move(failing)), SQLite::Exception);
     EXPECT_THROW(Await(std::move(next)), SQLite::Exception);
     EXPECT_EQ(DBOperation::DatabaseOperation().CurrentCount(), 1u);
 
-    database.Initialize();
+    database_.Initialize();
     const BatteryItemPtr sample = Sample(20240101);
-    Await(database.Add(sample));
+    Await(database_.Add(sample));
     EXPECT_EQ(sample->Id(), 1);
-    EXPECT_FALSE(Await(database.IsEmpty()));
+    EXPECT_FALSE(Await(database_.IsEmpty()));
 }
 
 // On a pool of one thread, operations queued at the gate must leave that thread free for the
@@ -255,7 +255,7 @@ TEST_F(BatteryDatabaseGateTest, OperationsStartedOnTheUserInterfaceThreadRunThei
     std::vector<Task<void>> adds;
     dispatcher.PostAndWait(Framework::DispatcherPriority::Normal, [&] {
         for (int i = 0; i < 4; ++i) {
-            adds.push_back(database.Add(Sample(20240101, i)));
+            adds.push_back(database_.Add(Sample(20240101, i)));
         }
     });
     for (Task<void>& add : adds) {

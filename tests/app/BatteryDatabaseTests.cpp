@@ -169,14 +169,14 @@ TEST_F(BatteryDatabaseTest, TimeStampsAreStoredAsUtcTextAndReadBackToTheTick)
         SCOPED_TRACE(c.name);
         const BatteryItemPtr item = Sample(20161102);
         item->SetDateTimeStamp(c.stamp);
-        Await(database.Add(item));
+        Await(database_.Add(item));
         EXPECT_EQ(StoredStampOf(item->Id()), c.stored);
-        const BatteryItemPtr read = Await(database.LoadBatteryById(item->Id()));
+        const BatteryItemPtr read = Await(database_.LoadBatteryById(item->Id()));
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->DateTimeStamp().Ticks(), c.local.Ticks());
         EXPECT_EQ(read->DateTimeStamp().Kind(), DateTimeKind::Local);
     }
-    const BatteryItemPtr first = Await(database.LoadBatteryById(1));
+    const BatteryItemPtr first = Await(database_.LoadBatteryById(1));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->DateTimeStamp().Hour(), 10);
 }
@@ -194,7 +194,7 @@ TEST_F(BatteryDatabaseTest, ClockStampsAcrossTheAutumnChangeAreStoredAtTheirInst
         clock->SetUtc(utc);
         const BatteryItemPtr item = Sample(20261025);
         item->SetDateTimeStamp(DateTime::Now());
-        Await(database.Add(item));
+        Await(database_.Add(item));
         EXPECT_EQ(StoredStampOf(item->Id()), utc.ToString("yyyy-MM-ddTHH:mm:ss.fffffffZ",
                                                           Platform::Globalization::CultureInfo::InvariantCulture()));
     }
@@ -204,7 +204,7 @@ TEST_F(BatteryDatabaseTest, StampThatIsNotTheStoredFormFailsTheRead)
 {
     const BatteryItemPtr item = AddSample(20240315);
     OpenFile().exec("UPDATE BatteryItem SET DateTimeStamp = '2024-03-15 10:00'");
-    EXPECT_THROW(Await(database.LoadBatteryById(item->Id())), std::runtime_error);
+    EXPECT_THROW(Await(database_.LoadBatteryById(item->Id())), std::runtime_error);
     EXPECT_EQ(DBOperation::DatabaseOperation().CurrentCount(), 1u);
 }
 
@@ -219,7 +219,7 @@ TEST_F(BatteryDatabaseTest, AddSetsTheNewKeyAndKeysOnlyGrow)
     OpenFile().exec("DELETE FROM BatteryItem WHERE _id = 3");
     EXPECT_EQ(AddSample(20240104)->Id(), 4) << "the key of the deleted newest row came back";
 
-    database.DeleteAll();
+    database_.DeleteAll();
     EXPECT_EQ(AddSample(20240105)->Id(), 5) << "the keys started again after every row was deleted";
     EXPECT_EQ(RowCount(), 1);
 }
@@ -232,8 +232,8 @@ TEST_F(BatteryDatabaseTest, EverySampleValueRoundTrips)
     item->SetFullChargeCapacityInMilliwattHours(2'147'483'647);
     item->SetRemainingCapacityInMilliwattHours(0);
     item->SetChargeRateInMilliwatts(123);
-    Await(database.Add(item));
-    const BatteryItemPtr read = Await(database.LoadBatteryById(item->Id()));
+    Await(database_.Add(item));
+    const BatteryItemPtr read = Await(database_.LoadBatteryById(item->Id()));
     ASSERT_NE(read, nullptr);
     ExpectSameSample(*read, *item);
 }
@@ -265,18 +265,18 @@ TEST_F(BatteryDatabaseTest, AddUnlessStoredSkipsOnlyAnEqualRow)
         const BatteryItemPtr record = Sample(20240315, 754);
         c.change(*record);
         const std::int64_t before = RowCount();
-        EXPECT_EQ(Await(database.AddUnlessStored(record)), c.added);
+        EXPECT_EQ(Await(database_.AddUnlessStored(record)), c.added);
         EXPECT_EQ(RowCount(), before + (c.added ? 1 : 0));
         EXPECT_EQ(record->Id() == stored->Id(), !c.added) << "the key of the row that holds it";
         EXPECT_EQ(BatteryDatabase::StoredKey(*record) == BatteryDatabase::StoredKey(*stored), !c.added);
         if (c.added) {
-            EXPECT_FALSE(Await(database.AddUnlessStored(Sample(20240315, 754)))) << "the first row still matches";
+            EXPECT_FALSE(Await(database_.AddUnlessStored(Sample(20240315, 754)))) << "the first row still matches";
             const BatteryItemPtr again = Sample(20240315, 754);
             c.change(*again);
-            EXPECT_FALSE(Await(database.AddUnlessStored(again))) << "nor is the new one stored twice";
-            database.DeleteAll();
+            EXPECT_FALSE(Await(database_.AddUnlessStored(again))) << "nor is the new one stored twice";
+            database_.DeleteAll();
             stored->SetId(0);
-            Await(database.Add(stored));
+            Await(database_.Add(stored));
         }
     }
     EXPECT_EQ(DBOperation::DatabaseOperation().CurrentCount(), 1u);
@@ -287,7 +287,7 @@ TEST_F(BatteryDatabaseTest, AddUnlessStoredStoresARecordBesideARowWithNulls)
 {
     const BatteryItemPtr stored = AddSample(20240315, 754);
     OpenFile().exec("UPDATE BatteryItem SET BatteryStatus = NULL");
-    EXPECT_TRUE(Await(database.AddUnlessStored(Sample(20240315, 754))));
+    EXPECT_TRUE(Await(database_.AddUnlessStored(Sample(20240315, 754))));
     EXPECT_EQ(RowCount(), 2);
 }
 
@@ -303,13 +303,13 @@ TEST_F(BatteryDatabaseTest, QueriesByDateIncludeTheBoundary)
         std::vector<std::int32_t> ids;
     };
     const Case cases[] = {
-        {"range from the first date", [&] { return database.LoadBatteryByDateRange(20240101); }, {1, 2, 3, 4, 5}},
-        {"range from a stored date", [&] { return database.LoadBatteryByDateRange(20240102); }, {2, 3, 4, 5}},
-        {"range from a date between", [&] { return database.LoadBatteryByDateRange(20240104); }, {5}},
-        {"range after the last date", [&] { return database.LoadBatteryByDateRange(20240202); }, {}},
-        {"one date with two rows", [&] { return database.LoadBatteryByDate(20240102); }, {2, 3}},
-        {"the last date", [&] { return database.LoadBatteryByDate(20240201); }, {5}},
-        {"a date without rows", [&] { return database.LoadBatteryByDate(20240104); }, {}},
+        {"range from the first date", [&] { return database_.LoadBatteryByDateRange(20240101); }, {1, 2, 3, 4, 5}},
+        {"range from a stored date", [&] { return database_.LoadBatteryByDateRange(20240102); }, {2, 3, 4, 5}},
+        {"range from a date between", [&] { return database_.LoadBatteryByDateRange(20240104); }, {5}},
+        {"range after the last date", [&] { return database_.LoadBatteryByDateRange(20240202); }, {}},
+        {"one date with two rows", [&] { return database_.LoadBatteryByDate(20240102); }, {2, 3}},
+        {"the last date", [&] { return database_.LoadBatteryByDate(20240201); }, {5}},
+        {"a date without rows", [&] { return database_.LoadBatteryByDate(20240104); }, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SortedIds(Await(c.query())), c.ids) << c.name;
@@ -350,24 +350,24 @@ TEST_F(BatteryDatabaseTest, RemoveFromDateStopsAtAFailingDeleteAndKeepsTheEarlie
     OpenFile().exec("CREATE TRIGGER Refuse BEFORE DELETE ON BatteryItem WHEN old._id = 3"
                     " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
     try {
-        Await(database.RemoveFromDate(20240101));
+        Await(database_.RemoveFromDate(20240101));
         ADD_FAILURE() << "the remove did not fail";
     } catch (const SQLite::Exception& error) {
         EXPECT_NE(std::string(error.what()).find("refused by the test"), std::string::npos) << error.what();
     }
-    EXPECT_EQ(SortedIds(Await(database.LoadBatteryItems())), (std::vector<std::int32_t>{3, 4, 5}));
+    EXPECT_EQ(SortedIds(Await(database_.LoadBatteryItems())), (std::vector<std::int32_t>{3, 4, 5}));
 }
 
 TEST_F(BatteryDatabaseTest, LoadBatteryByIdGivesTheRowOrNone)
 {
     AddSample(20240101, 60);
     const BatteryItemPtr second = AddSample(20240102, 120);
-    const BatteryItemPtr read = Await(database.LoadBatteryById(second->Id()));
+    const BatteryItemPtr read = Await(database_.LoadBatteryById(second->Id()));
     ASSERT_NE(read, nullptr);
     ExpectSameSample(*read, *second);
     EXPECT_NE(read, second) << "a read gives a new record";
     for (const std::int32_t missing : {0, -1, 3, 1000}) {
-        EXPECT_EQ(Await(database.LoadBatteryById(missing)), nullptr) << missing;
+        EXPECT_EQ(Await(database_.LoadBatteryById(missing)), nullptr) << missing;
     }
 }
 
@@ -385,7 +385,7 @@ TEST_F(BatteryDatabaseTest, LoadBatteryByTimeRangeGroupNeedsBothTheSlotAndTheDat
     const Case cases[] = {{60, 20240101, 1}, {61, 20240101, 2}, {60, 20240102, 3},
                           {61, 20240102, 0}, {62, 20240101, 0}, {60, 20240103, 0}};
     for (const Case& c : cases) {
-        const BatteryItemPtr found = Await(database.LoadBatteryByTimeRangeGroup(c.rangeGroup, c.date));
+        const BatteryItemPtr found = Await(database_.LoadBatteryByTimeRangeGroup(c.rangeGroup, c.date));
         EXPECT_EQ(found ? found->Id() : 0, c.id) << c.rangeGroup << " on " << c.date;
     }
 }
@@ -405,10 +405,10 @@ TEST_F(BatteryDatabaseTest, UpdateWritesEveryColumnOfThatRowOnly)
     changed->SetRemainingCapacityInMilliwattHours(3);
     changed->SetChargeRateInMilliwatts(4);
     changed->SetPercentage(12.34);
-    Await(database.Update(changed));
+    Await(database_.Update(changed));
 
-    const BatteryItemPtr readChanged = Await(database.LoadBatteryById(changed->Id()));
-    const BatteryItemPtr readOther = Await(database.LoadBatteryById(other->Id()));
+    const BatteryItemPtr readChanged = Await(database_.LoadBatteryById(changed->Id()));
+    const BatteryItemPtr readOther = Await(database_.LoadBatteryById(other->Id()));
     ASSERT_NE(readChanged, nullptr);
     ASSERT_NE(readOther, nullptr);
     ExpectSameSample(*readChanged, *changed);
@@ -422,7 +422,7 @@ TEST_F(BatteryDatabaseTest, LoadBatteryItemsGivesEveryRowByDate)
         AddSample(date);
     }
     std::vector<std::int32_t> dates;
-    for (const BatteryItemPtr& item : Await(database.LoadBatteryItems())) {
+    for (const BatteryItemPtr& item : Await(database_.LoadBatteryItems())) {
         dates.push_back(item->Date());
     }
     EXPECT_EQ(dates, (std::vector<std::int32_t>{20240101, 20240101, 20240102, 20240103, 20240105}));
@@ -430,26 +430,26 @@ TEST_F(BatteryDatabaseTest, LoadBatteryItemsGivesEveryRowByDate)
 
 TEST_F(BatteryDatabaseTest, IsEmptyFollowsAddAndDeleteAll)
 {
-    EXPECT_TRUE(Await(database.IsEmpty()));
+    EXPECT_TRUE(Await(database_.IsEmpty()));
     AddSample(20240101);
     AddSample(20240102);
-    EXPECT_FALSE(Await(database.IsEmpty()));
-    database.DeleteAll();
-    EXPECT_TRUE(Await(database.IsEmpty()));
+    EXPECT_FALSE(Await(database_.IsEmpty()));
+    database_.DeleteAll();
+    EXPECT_TRUE(Await(database_.IsEmpty()));
     EXPECT_EQ(RowCount(), 0);
 }
 
 TEST_F(BatteryDatabaseTest, EmptyTableGivesEmptyListsAndNone)
 {
-    EXPECT_TRUE(Await(database.IsEmpty()));
-    EXPECT_TRUE(Await(database.LoadBatteryItems()).empty());
-    EXPECT_TRUE(Await(database.LoadBatteryByDateRange(0)).empty());
-    EXPECT_TRUE(Await(database.LoadBatteryByDate(20240101)).empty());
-    EXPECT_EQ(Await(database.LoadBatteryById(1)), nullptr);
-    EXPECT_EQ(Await(database.LoadBatteryByTimeRangeGroup(60, 20240101)), nullptr);
-    EXPECT_NO_THROW(Await(database.RemoveFromDate(99991231)));
-    EXPECT_NO_THROW(Await(database.Update(Sample(20240101))));
-    EXPECT_NO_THROW(database.DeleteAll());
+    EXPECT_TRUE(Await(database_.IsEmpty()));
+    EXPECT_TRUE(Await(database_.LoadBatteryItems()).empty());
+    EXPECT_TRUE(Await(database_.LoadBatteryByDateRange(0)).empty());
+    EXPECT_TRUE(Await(database_.LoadBatteryByDate(20240101)).empty());
+    EXPECT_EQ(Await(database_.LoadBatteryById(1)), nullptr);
+    EXPECT_EQ(Await(database_.LoadBatteryByTimeRangeGroup(60, 20240101)), nullptr);
+    EXPECT_NO_THROW(Await(database_.RemoveFromDate(99991231)));
+    EXPECT_NO_THROW(Await(database_.Update(Sample(20240101))));
+    EXPECT_NO_THROW(database_.DeleteAll());
     EXPECT_EQ(RowCount(), 0);
 }
 
@@ -599,22 +599,22 @@ TEST(BatteryDatabaseSchemaTest, FileAndJournalAreOwnerOnly)
 TEST_F(BatteryDatabaseTest, OperationsWithoutTheTableFailWithSqlitesError)
 {
     const BatteryItemPtr stored = AddSample(20240101);
-    database.Drop();
+    database_.Drop();
     struct Case {
         const char* name;
         std::function<void()> run;
     };
     const Case cases[] = {
-        {"Add", [&] { Await(database.Add(Sample(20240101))); }},
-        {"Update", [&] { Await(database.Update(stored)); }},
-        {"LoadBatteryItems", [&] { Await(database.LoadBatteryItems()); }},
-        {"LoadBatteryById", [&] { Await(database.LoadBatteryById(1)); }},
-        {"LoadBatteryByTimeRangeGroup", [&] { Await(database.LoadBatteryByTimeRangeGroup(60, 20240101)); }},
-        {"LoadBatteryByDateRange", [&] { Await(database.LoadBatteryByDateRange(20240101)); }},
-        {"LoadBatteryByDate", [&] { Await(database.LoadBatteryByDate(20240101)); }},
-        {"IsEmpty", [&] { Await(database.IsEmpty()); }},
-        {"RemoveFromDate", [&] { Await(database.RemoveFromDate(20240101)); }},
-        {"DeleteAll", [&] { database.DeleteAll(); }},
+        {"Add", [&] { Await(database_.Add(Sample(20240101))); }},
+        {"Update", [&] { Await(database_.Update(stored)); }},
+        {"LoadBatteryItems", [&] { Await(database_.LoadBatteryItems()); }},
+        {"LoadBatteryById", [&] { Await(database_.LoadBatteryById(1)); }},
+        {"LoadBatteryByTimeRangeGroup", [&] { Await(database_.LoadBatteryByTimeRangeGroup(60, 20240101)); }},
+        {"LoadBatteryByDateRange", [&] { Await(database_.LoadBatteryByDateRange(20240101)); }},
+        {"LoadBatteryByDate", [&] { Await(database_.LoadBatteryByDate(20240101)); }},
+        {"IsEmpty", [&] { Await(database_.IsEmpty()); }},
+        {"RemoveFromDate", [&] { Await(database_.RemoveFromDate(20240101)); }},
+        {"DeleteAll", [&] { database_.DeleteAll(); }},
     };
     for (const Case& c : cases) {
         try {
@@ -641,8 +641,8 @@ TEST(BatteryDatabaseSchemaTest, FileThatCannotBeOpenedFailsEveryKindOfOperation)
 
 TEST_F(BatteryDatabaseTest, MissingSampleFailsTheTask)
 {
-    EXPECT_THROW(Await(database.Add(nullptr)), std::invalid_argument);
-    EXPECT_THROW(Await(database.Update(nullptr)), std::invalid_argument);
+    EXPECT_THROW(Await(database_.Add(nullptr)), std::invalid_argument);
+    EXPECT_THROW(Await(database_.Update(nullptr)), std::invalid_argument);
     EXPECT_EQ(DBOperation::DatabaseOperation().CurrentCount(), 1u);
     EXPECT_EQ(RowCount(), 0);
 }

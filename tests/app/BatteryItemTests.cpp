@@ -14,20 +14,20 @@ class BatteryItemTest : public ::testing::Test {
 protected:
     BatteryItemTest()
     {
-        item.PropertyChanged().Add([this](const std::string& name) { raised.push_back(name); });
+        item_.PropertyChanged().Add([this](const std::string& name) { raised_.push_back(name); });
     }
 
-    BatteryItem item;
-    std::vector<std::string> raised;
+    BatteryItem item_;
+    std::vector<std::string> raised_;
 };
 
 TEST_F(BatteryItemTest, StartsAtZeroValues)
 {
-    EXPECT_EQ(item.Id(), 0);
-    EXPECT_EQ(item.DateTimeStamp(), Platform::DateTime::MinValue());
-    EXPECT_EQ(item.Date(), 0);
-    EXPECT_EQ(item.BatteryStatus(), "");
-    EXPECT_EQ(item.Percentage(), 0.0);
+    EXPECT_EQ(item_.Id(), 0);
+    EXPECT_EQ(item_.DateTimeStamp(), Platform::DateTime::MinValue());
+    EXPECT_EQ(item_.Date(), 0);
+    EXPECT_EQ(item_.BatteryStatus(), "");
+    EXPECT_EQ(item_.Percentage(), 0.0);
 }
 
 // Each setter raises exactly one notification with the property's own name, and only on a change.
@@ -57,41 +57,41 @@ TEST_F(BatteryItemTest, NotifiesWithTheExactNameOnlyOnChange)
         {"Percentage", [](BatteryItem& i) { i.SetPercentage(86.42); }, [](BatteryItem& i) { i.SetPercentage(86.42); }},
     };
     for (const Case& c : cases) {
-        raised.clear();
-        c.setNew(item);
-        c.setSame(item);
-        EXPECT_EQ(raised, std::vector<std::string>{c.name});
+        raised_.clear();
+        c.setNew(item_);
+        c.setSame(item_);
+        EXPECT_EQ(raised_, std::vector<std::string>{c.name});
     }
 }
 
 TEST_F(BatteryItemTest, DateTimeStampComparesByTicks)
 {
-    item.SetDateTimeStamp(Platform::DateTime(2016, 11, 2, 14, 0, 0));
-    raised.clear();
+    item_.SetDateTimeStamp(Platform::DateTime(2016, 11, 2, 14, 0, 0));
+    raised_.clear();
     // Same instant, other kind: the ticks are equal, so nothing changes.
-    item.SetDateTimeStamp(Platform::DateTime(2016, 11, 2, 14, 0, 0, 0, Platform::DateTimeKind::Local));
-    EXPECT_TRUE(raised.empty());
-    item.SetDateTimeStamp(Platform::DateTime(2016, 11, 2, 14, 0, 0).AddTicks(1));
-    EXPECT_EQ(raised, std::vector<std::string>{"DateTimeStamp"});
+    item_.SetDateTimeStamp(Platform::DateTime(2016, 11, 2, 14, 0, 0, 0, Platform::DateTimeKind::Local));
+    EXPECT_TRUE(raised_.empty());
+    item_.SetDateTimeStamp(Platform::DateTime(2016, 11, 2, 14, 0, 0).AddTicks(1));
+    EXPECT_EQ(raised_, std::vector<std::string>{"DateTimeStamp"});
 }
 
 TEST_F(BatteryItemTest, PercentageComparesByValue)
 {
-    item.SetPercentage(std::nan(""));
-    raised.clear();
-    item.SetPercentage(std::nan(""));
-    EXPECT_TRUE(raised.empty());
-    item.SetPercentage(0.0);
-    item.SetPercentage(-0.0);
-    EXPECT_EQ(raised, std::vector<std::string>{"Percentage"});
+    item_.SetPercentage(std::nan(""));
+    raised_.clear();
+    item_.SetPercentage(std::nan(""));
+    EXPECT_TRUE(raised_.empty());
+    item_.SetPercentage(0.0);
+    item_.SetPercentage(-0.0);
+    EXPECT_EQ(raised_, std::vector<std::string>{"Percentage"});
 }
 
 TEST_F(BatteryItemTest, IdRaisesNothing)
 {
-    item.SetId(5);
-    item.SetId(6);
-    EXPECT_EQ(item.Id(), 6);
-    EXPECT_TRUE(raised.empty());
+    item_.SetId(5);
+    item_.SetId(6);
+    EXPECT_EQ(item_.Id(), 6);
+    EXPECT_TRUE(raised_.empty());
 }
 
 } // namespace

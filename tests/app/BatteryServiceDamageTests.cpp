@@ -139,11 +139,11 @@ std::vector<std::filesystem::path> SetAside()
 
 class BatteryServiceDamageTest : public ::testing::TestWithParam<std::tuple<DamageCase, bool>> {
 protected:
-    BatteryServiceDamageTest() { clock->SetLocal(Today10); }
+    BatteryServiceDamageTest() { clock_->SetLocal(Today10); }
 
-    BatteryServiceScene scene;
-    std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
-    Platform::ScopedClockOverride clockOverride{clock};
+    BatteryServiceScene scene_;
+    std::shared_ptr<Platform::FakeClock> clock_ = std::make_shared<Platform::FakeClock>();
+    Platform::ScopedClockOverride clockOverride_{clock_};
 };
 
 // Whether on the first start of an installation or on a later one, a damaged file is kept byte
@@ -162,7 +162,7 @@ TEST_P(BatteryServiceDamageTest, ADamagedFileIsSetAsideAndTheStartGoesOnInANewOn
 
     auto pool = std::make_unique<Framework::ThreadPool>(2);
     BatteryService service(*pool);
-    scene.Initialize(service);
+    scene_.Initialize(service);
     EXPECT_TRUE(service.IsAppInitDataLoded());
     EXPECT_EQ(BatteryServiceScene::Ids(service.OverAllBatteryItemsDescByDate()), (Ids{2, 1}));
     AsyncTests::GetWithin(service.Save_BatteryItem_IntoDatabase(AppTests::SamplesDatabaseFixture::Sample(20270320)));

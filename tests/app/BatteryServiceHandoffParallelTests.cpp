@@ -91,7 +91,7 @@ protected:
     Accounting RunWhileAppending(const std::function<void()>& importRound)
     {
         const std::filesystem::path file = StringsConstant::BGFileLocation();
-        const std::filesystem::path stop = control.Path() / "stop";
+        const std::filesystem::path stop = control_.Path() / "stop";
         std::vector<TestSupport::ChildProcess> appenders;
         for (int writer = 1; writer <= Appenders; ++writer) {
             appenders.emplace_back(TestSupport::ToolPath("handoff_appender_tool"),
@@ -115,7 +115,7 @@ protected:
         return result;
     }
 
-    std::filesystem::path CountFile(int writer) const { return control.Path() / ("count." + std::to_string(writer)); }
+    std::filesystem::path CountFile(int writer) const { return control_.Path() / ("count." + std::to_string(writer)); }
 
     void WaitUntilEveryAppenderHasWritten(const std::filesystem::path& file) const
     {
@@ -172,8 +172,8 @@ protected:
 
     static const CultureInfo& Culture() { return *CultureInfo::GetCulture("en-US"); }
 
-    BatteryServiceScene scene;
-    TestSupport::TempFolder control;
+    BatteryServiceScene scene_;
+    TestSupport::TempFolder control_;
 };
 
 TEST_F(BatteryServiceHandoffParallelTest, StartsThatImportWhileBackgroundRunsAppendLoseNoRecord)
@@ -181,7 +181,7 @@ TEST_F(BatteryServiceHandoffParallelTest, StartsThatImportWhileBackgroundRunsApp
     const Accounting result = RunWhileAppending([this] {
         Framework::ThreadPool pool(2);
         Zandrell::Services::BatteryService::BatteryService service(pool);
-        scene.Initialize(service);
+        scene_.Initialize(service);
         // The service goes first; the pool then runs the import job to its end.
     });
 

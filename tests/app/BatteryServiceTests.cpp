@@ -118,32 +118,32 @@ void PrintTo(const Case& c, std::ostream* out)
 
 class BatteryServiceTest : public ::testing::Test {
 protected:
-    BatteryServiceTest() { clock->SetLocal(Today10); }
+    BatteryServiceTest() { clock_->SetLocal(Today10); }
 
     // A new service on the test's pool, started as the application starts it.
     BatteryService& Start()
     {
-        service = std::make_unique<BatteryService>(*pool);
-        scene.Initialize(*service);
-        return *service;
+        service_ = std::make_unique<BatteryService>(*pool_);
+        scene_.Initialize(*service_);
+        return *service_;
     }
 
     // Waits for the import job: draining the pool runs it, and every continuation it posts, to
     // its end. The service's database cannot be used afterwards.
-    void FinishImport() { pool.reset(); }
+    void FinishImport() { pool_.reset(); }
 
     static SettingsService& Settings() { return SettingsService::Instance(); }
 
-    BatteryServiceScene scene;
-    std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
-    Platform::ScopedClockOverride clockOverride{clock};
-    std::unique_ptr<Framework::ThreadPool> pool = std::make_unique<Framework::ThreadPool>(2);
-    std::unique_ptr<BatteryService> service;
+    BatteryServiceScene scene_;
+    std::shared_ptr<Platform::FakeClock> clock_ = std::make_shared<Platform::FakeClock>();
+    Platform::ScopedClockOverride clockOverride_{clock_};
+    std::unique_ptr<Framework::ThreadPool> pool_ = std::make_unique<Framework::ThreadPool>(2);
+    std::unique_ptr<BatteryService> service_;
 };
 
 TEST_F(BatteryServiceTest, ConstructedServiceHoldsNothingYet)
 {
-    const BatteryService constructed(*pool);
+    const BatteryService constructed(*pool_);
     EXPECT_FALSE(constructed.IsAppInitialize());
     EXPECT_FALSE(constructed.IsAppInitDataLoded());
     EXPECT_TRUE(constructed.BatteryItemsDescByDate().empty());
@@ -375,7 +375,7 @@ TEST_F(BatteryServiceTest, ARecordAppendedAfterTheReadStaysAndComesInAtTheNextSt
     EXPECT_EQ(BatteryServiceScene::StoredIds(), (Ids{1, 2}));
     EXPECT_EQ(BatteryServiceScene::FileText(), late);
 
-    pool = std::make_unique<Framework::ThreadPool>(2);
+    pool_ = std::make_unique<Framework::ThreadPool>(2);
     const BatteryService& next = Start();
     FinishImport();
     EXPECT_EQ(BatteryServiceScene::StoredIds(), (Ids{1, 2, 3}));
@@ -399,7 +399,7 @@ TEST_F(BatteryServiceTest, RecordsStoredByAnEarlierImportAreNeitherStoredNorList
     // and, within the file itself, a copy of it.
     const std::string late = BatteryServiceScene::Record(3, DaysBack(0, 9, 30));
     BatteryServiceScene::Append(earlier + late + late);
-    pool = std::make_unique<Framework::ThreadPool>(2);
+    pool_ = std::make_unique<Framework::ThreadPool>(2);
     const BatteryService& next = Start();
     FinishImport();
 
@@ -421,7 +421,7 @@ TEST_F(BatteryServiceTest, ARecordThatDiffersInAnyValueFromAStoredRowIsStored)
 
     // Another design capacity, the same time; then the same values a second later.
     BatteryServiceScene::Append(BatteryServiceScene::Record(2, at) + BatteryServiceScene::Record(1, at.AddSeconds(1)));
-    pool = std::make_unique<Framework::ThreadPool>(2);
+    pool_ = std::make_unique<Framework::ThreadPool>(2);
     const BatteryService& next = Start();
     FinishImport();
 
@@ -468,7 +468,7 @@ TEST_F(BatteryServiceTest, ASecondInitializeChangesNothing)
     BatteryServiceScene::Append(appended);
     Settings().SetIsAppVerChanged(true);
 
-    scene.Initialize(started);
+    scene_.Initialize(started);
     FinishImport();
 
     EXPECT_EQ(Settings().AppRunCount(), 4);
@@ -577,8 +577,8 @@ TEST_F(BatteryServiceTest, AFailedStepEndsInitializeQuietlyWithNothingLoaded)
     BatteryServiceScene::MarkEarlierStartOfThisVersion();
     StoreRow(50, DaysBack(1));
     // The settings container cannot be opened any more: counting the start fails.
-    std::filesystem::remove_all(scene.Home() / "Settings");
-    std::ofstream(scene.Home() / "Settings") << "in the way";
+    std::filesystem::remove_all(scene_.Home() / "Settings");
+    std::ofstream(scene_.Home() / "Settings") << "in the way";
 
     const BatteryService& started = Start();
     FinishImport();
@@ -643,7 +643,7 @@ TEST_F(BatteryServiceTest, ANullSampleFailsAndChangesNothing)
 
 TEST_F(BatteryServiceTest, ReadingTheHandoffFileCreatesItEmptyOrGivesItsText)
 {
-    BatteryService reader(*pool);
+    BatteryService reader(*pool_);
     EXPECT_EQ(AsyncTests::GetWithin(reader.ReadBatteryInfoFromFile()), "");
     EXPECT_TRUE(std::filesystem::is_regular_file(StringsConstant::BGFileLocation()));
 
@@ -747,7 +747,7 @@ TEST_F(BatteryServiceConcurrencyTest, AnImportOverlappingSavesStoresEachSampleOn
     ASSERT_EQ(BatteryServiceScene::StoredIds().size(), static_cast<std::size_t>(Records / 2));
     BatteryServiceScene::Append(text);
 
-    pool = std::make_unique<Framework::ThreadPool>(2);
+    pool_ = std::make_unique<Framework::ThreadPool>(2);
     BatteryService& next = Start();
     std::vector<std::thread> savers;
     for (int saver = 1; saver <= Savers; ++saver) {

@@ -120,7 +120,7 @@ class BusyOverlayTest : public ::testing::Test {
 protected:
     BusyOverlayTest()
     {
-        window.SetContent(root);
+        window_.SetContent(root_);
         UseFactory();
     }
     ~BusyOverlayTest() override { BusyOverlay::SetFactory({}); }
@@ -128,19 +128,19 @@ protected:
     void UseFactory()
     {
         BusyOverlay::SetFactory([this] {
-            ++made;
-            return overlay;
+            ++made_;
+            return overlay_;
         });
     }
-    void OnUi(const std::function<void()>& action) { ui.PostAndWait(DispatcherPriority::Normal, action); }
+    void OnUi(const std::function<void()>& action) { ui_.PostAndWait(DispatcherPriority::Normal, action); }
 
-    Seen Now() const { return {overlay->IsBusy(), root->IsModal(), overlay->BusyText()}; }
+    Seen Now() const { return {overlay_->IsBusy(), root_->IsModal(), overlay_->BusyText()}; }
 
-    SignallingDispatcher ui;
-    FakeWindow window{ui};
-    std::shared_ptr<FakeModalDialog> root = std::make_shared<FakeModalDialog>();
-    std::shared_ptr<FakeOverlay> overlay = std::make_shared<FakeOverlay>();
-    int made = 0;
+    SignallingDispatcher ui_;
+    FakeWindow window_{ui_};
+    std::shared_ptr<FakeModalDialog> root_ = std::make_shared<FakeModalDialog>();
+    std::shared_ptr<FakeOverlay> overlay_ = std::make_shared<FakeOverlay>();
+    int made_ = 0;
 };
 
 struct Call {
@@ -157,26 +157,26 @@ TEST_F(BusyOverlayTest, OnTheUiThreadEachCallHasTakenEffectWhenItReturns)
     OnUi([&] {
         for (const Call& call : calls) {
             BusyOverlay::SetBusy(call.busy, call.text);
-            EXPECT_EQ(overlay->IsBusy(), call.shown) << call.text;
-            EXPECT_EQ(root->IsModal(), call.shown) << call.text;
-            EXPECT_EQ(overlay->BusyText(), call.text) << "the text is set as given, also when lowering";
+            EXPECT_EQ(overlay_->IsBusy(), call.shown) << call.text;
+            EXPECT_EQ(root_->IsModal(), call.shown) << call.text;
+            EXPECT_EQ(overlay_->BusyText(), call.text) << "the text is set as given, also when lowering";
         }
     });
-    for (const std::thread::id thread : overlay->changedOn) {
-        EXPECT_EQ(thread, ui.ThreadId());
+    for (const std::thread::id thread : overlay_->changedOn) {
+        EXPECT_EQ(thread, ui_.ThreadId());
     }
 }
 
 TEST_F(BusyOverlayTest, TheDefaultTextStandsOnlyUntilTheFirstCall)
 {
-    EXPECT_EQ(overlay->BusyText(), "Please wait...");
-    EXPECT_FALSE(overlay->IsBusy());
+    EXPECT_EQ(overlay_->BusyText(), "Please wait...");
+    EXPECT_FALSE(overlay_->IsBusy());
 
     OnUi([] { BusyOverlay::SetBusy(false, ""); });
 
-    EXPECT_EQ(overlay->BusyText(), "") << "lowering with no text leaves no text";
-    EXPECT_FALSE(overlay->IsBusy());
-    EXPECT_FALSE(root->IsModal());
+    EXPECT_EQ(overlay_->BusyText(), "") << "lowering with no text leaves no text";
+    EXPECT_FALSE(overlay_->IsBusy());
+    EXPECT_FALSE(root_->IsModal());
 }
 
 TEST_F(BusyOverlayTest, RaisedWithAnEmptyTextUntilTheCloseCommandLowersIt)
@@ -186,16 +186,16 @@ TEST_F(BusyOverlayTest, RaisedWithAnEmptyTextUntilTheCloseCommandLowersIt)
     std::string shownText = "(unset)";
     OnUi([&] {
         BusyOverlay::SetBusy(true, "");
-        shown = overlay->IsBusy() && root->IsModal();
-        shownText = overlay->BusyText();
+        shown = overlay_->IsBusy() && root_->IsModal();
+        shownText = overlay_->BusyText();
         close.Execute(Platform::Object());
     });
 
     EXPECT_TRUE(shown);
     EXPECT_EQ(shownText, "");
-    EXPECT_FALSE(overlay->IsBusy());
-    EXPECT_FALSE(root->IsModal());
-    EXPECT_EQ(overlay->BusyText(), "");
+    EXPECT_FALSE(overlay_->IsBusy());
+    EXPECT_FALSE(root_->IsModal());
+    EXPECT_EQ(overlay_->BusyText(), "");
     EXPECT_TRUE(close.CanExecute(Platform::Object("anything")));
 }
 
@@ -204,21 +204,21 @@ TEST_F(BusyOverlayTest, ADialogWithoutAnOverlayGetsOneFromTheFactoryOnce)
     using Element = std::shared_ptr<Framework::Controls::IFrameworkElement>;
     const Element before[] = {nullptr, std::make_shared<PlainElement>()};
     for (const auto& modalContent : before) {
-        made = 0;
-        root->SetModalContent(modalContent);
+        made_ = 0;
+        root_->SetModalContent(modalContent);
 
         OnUi([] { BusyOverlay::SetBusy(true, "Working"); });
         OnUi([] { BusyOverlay::SetBusy(false, "Done"); });
 
-        EXPECT_EQ(root->ModalContent(), overlay);
-        EXPECT_EQ(made, 1) << "the overlay made by the first call is kept";
+        EXPECT_EQ(root_->ModalContent(), overlay_);
+        EXPECT_EQ(made_, 1) << "the overlay made by the first call is kept";
         EXPECT_EQ(Now(), (Seen{false, false, "Done"}));
     }
 }
 
 TEST_F(BusyOverlayTest, AnOverlayInPlaceIsUsedWithoutTheFactory)
 {
-    root->SetModalContent(overlay);
+    root_->SetModalContent(overlay_);
     BusyOverlay::SetFactory({});
 
     OnUi([] { BusyOverlay::SetBusy(true, "Working"); });
@@ -239,9 +239,9 @@ TEST_F(BusyOverlayTest, WithoutARootDialogOrAWayToMakeAnOverlayItThrowsOnEitherT
         {"no factory", [](FakeWindow&) { BusyOverlay::SetFactory({}); }},
     };
     for (const BadRoot& c : cases) {
-        window.SetContent(root);
+        window_.SetContent(root_);
         UseFactory();
-        c.arrange(window);
+        c.arrange(window_);
         bool threwOnUi = false;
         OnUi([&] {
             try {
@@ -252,7 +252,7 @@ TEST_F(BusyOverlayTest, WithoutARootDialogOrAWayToMakeAnOverlayItThrowsOnEitherT
         });
         EXPECT_TRUE(threwOnUi) << c.what;
         EXPECT_THROW(BusyOverlay::SetBusy(true, "Working"), std::logic_error) << c.what << ", from another thread";
-        EXPECT_FALSE(root->IsModal()) << c.what;
+        EXPECT_FALSE(root_->IsModal()) << c.what;
     }
 }
 
@@ -266,21 +266,21 @@ using BusyOverlayThreadTest = BusyOverlayTest;
 
 TEST_F(BusyOverlayThreadTest, FromAPoolThreadItReturnsOnlyOnceTheUiThreadHasMadeTheChange)
 {
-    root->SetModalContent(overlay);
+    root_->SetModalContent(overlay_);
     std::atomic<bool> returned{false};
     std::vector<bool> returnedAtChange; // on the user-interface thread
-    overlay->onChange = [&] { returnedAtChange.push_back(returned.load()); };
+    overlay_->onChange = [&] { returnedAtChange.push_back(returned.load()); };
 
     // Hold the user-interface thread, so the pool's call can only be waiting.
     std::promise<void> release;
-    ui.Post(DispatcherPriority::Normal, [held = release.get_future().share()] { held.wait(); });
+    ui_.Post(DispatcherPriority::Normal, [held = release.get_future().share()] { held.wait(); });
     Framework::ThreadPool pool(1);
     auto call = pool.Run([&] {
         BusyOverlay::SetBusy(true, "Working");
         returned = true;
-        return Seen{overlay->IsBusy(), root->IsModal(), overlay->BusyText()};
+        return Seen{overlay_->IsBusy(), root_->IsModal(), overlay_->BusyText()};
     });
-    ui.AwaitPosted(2);
+    ui_.AwaitPosted(2);
     const bool returnedWhileHeld = call.IsCompleted();
     release.set_value();
     if (!call.WaitFor(Guard)) {
@@ -291,9 +291,9 @@ TEST_F(BusyOverlayThreadTest, FromAPoolThreadItReturnsOnlyOnceTheUiThreadHasMade
     EXPECT_FALSE(returnedWhileHeld) << "returned while the user-interface thread could not have run the change";
     EXPECT_EQ(call.Get(), (Seen{true, true, "Working"})) << "what the caller sees once it returns";
     EXPECT_EQ(returnedAtChange, (std::vector<bool>{false, false}));
-    ASSERT_EQ(overlay->changedOn.size(), 2u);
-    for (const std::thread::id thread : overlay->changedOn) {
-        EXPECT_EQ(thread, ui.ThreadId()) << "changed off the user-interface thread";
+    ASSERT_EQ(overlay_->changedOn.size(), 2u);
+    for (const std::thread::id thread : overlay_->changedOn) {
+        EXPECT_EQ(thread, ui_.ThreadId()) << "changed off the user-interface thread";
     }
 }
 

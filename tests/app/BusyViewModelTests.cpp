@@ -33,43 +33,43 @@ protected:
 
     std::string Text(const char* name) const
     {
-        return viewModel.Bindings().GetValue(viewModel, name).As<std::string>();
+        return viewModel_.Bindings().GetValue(viewModel_, name).As<std::string>();
     }
 
-    BusyViewModel viewModel;
+    BusyViewModel viewModel_;
 };
 
 TEST_F(BusyViewModelTest, TheNotesForVersion1420)
 {
-    EXPECT_EQ(viewModel.Version(), "1.4.2.0") << "a revision of 0 is kept";
-    EXPECT_EQ(viewModel.MainTitleStr(), "Zandrell update to 1.4.2.0");
-    EXPECT_EQ(viewModel.GreetignStr(), "Hi guys,");
-    EXPECT_EQ(viewModel.UpdateSubjectStr(), "Zandrell has been update to version 1.4.2.0");
-    EXPECT_EQ(viewModel.Content1Str(),
+    EXPECT_EQ(viewModel_.Version(), "1.4.2.0") << "a revision of 0 is kept";
+    EXPECT_EQ(viewModel_.MainTitleStr(), "Zandrell update to 1.4.2.0");
+    EXPECT_EQ(viewModel_.GreetignStr(), "Hi guys,");
+    EXPECT_EQ(viewModel_.UpdateSubjectStr(), "Zandrell has been update to version 1.4.2.0");
+    EXPECT_EQ(viewModel_.Content1Str(),
               "This is a minor update which optimize total plugged in count and time since last charge. Also App "
               "startup speed is improved with new loading UI, and some other minor UI tweaks. (note:- if app take "
               "long time to load please uninstall and re-install the app. )");
-    EXPECT_EQ(viewModel.EndCommentStr(), "That's all for today!");
-    EXPECT_EQ(viewModel.MsgEndStr(), "Cheers,");
-    EXPECT_EQ(viewModel.MyName(), "Signed, the team");
+    EXPECT_EQ(viewModel_.EndCommentStr(), "That's all for today!");
+    EXPECT_EQ(viewModel_.MsgEndStr(), "Cheers,");
+    EXPECT_EQ(viewModel_.MyName(), "Signed, the team");
 }
 
 TEST_F(BusyViewModelTest, TheVersionIsReadOnEveryRead)
 {
-    EXPECT_EQ(viewModel.MainTitleStr(), "Zandrell update to 1.4.2.0");
+    EXPECT_EQ(viewModel_.MainTitleStr(), "Zandrell update to 1.4.2.0");
 
     UsePackage({2, 10, 0, 7}, "Later");
 
-    EXPECT_EQ(viewModel.Version(), "2.10.0.7");
-    EXPECT_EQ(viewModel.MainTitleStr(), "Zandrell update to 2.10.0.7");
-    EXPECT_EQ(viewModel.UpdateSubjectStr(), "Zandrell has been update to version 2.10.0.7");
+    EXPECT_EQ(viewModel_.Version(), "2.10.0.7");
+    EXPECT_EQ(viewModel_.MainTitleStr(), "Zandrell update to 2.10.0.7");
+    EXPECT_EQ(viewModel_.UpdateSubjectStr(), "Zandrell has been update to version 2.10.0.7");
     EXPECT_EQ(Text("MainTitleStr"), "Zandrell update to 2.10.0.7") << "through the bindings too";
-    EXPECT_EQ(viewModel.MyName(), "Later");
+    EXPECT_EQ(viewModel_.MyName(), "Later");
 }
 
 TEST_F(BusyViewModelTest, TheViewBindsTheReadOnlyTextsInOrderAndTheKeptCommand)
 {
-    const Framework::Mvvm::PropertyTable& table = viewModel.Bindings();
+    const Framework::Mvvm::PropertyTable& table = viewModel_.Bindings();
     std::vector<std::string> names;
     for (const auto& property : table.Properties()) {
         names.push_back(property.name);
@@ -78,12 +78,12 @@ TEST_F(BusyViewModelTest, TheViewBindsTheReadOnlyTextsInOrderAndTheKeptCommand)
     EXPECT_EQ(names, (std::vector<std::string>{"Version", "MainTitleStr", "GreetignStr", "UpdateSubjectStr",
                                                "Content1Str", "EndCommentStr", "MsgEndStr", "MyName"}));
     EXPECT_EQ(Text("Version"), "1.4.2.0");
-    EXPECT_EQ(Text("UpdateSubjectStr"), viewModel.UpdateSubjectStr());
+    EXPECT_EQ(Text("UpdateSubjectStr"), viewModel_.UpdateSubjectStr());
     EXPECT_EQ(Text("MyName"), "Signed, the team");
 
-    Framework::Commands::ICommand* command = table.GetCommand(viewModel, "CloseBusyCommand");
-    EXPECT_EQ(command, &viewModel.CloseBusyCommand());
-    EXPECT_EQ(table.GetCommand(viewModel, "CloseBusyCommand"), command) << "made once and kept";
+    Framework::Commands::ICommand* command = table.GetCommand(viewModel_, "CloseBusyCommand");
+    EXPECT_EQ(command, &viewModel_.CloseBusyCommand());
+    EXPECT_EQ(table.GetCommand(viewModel_, "CloseBusyCommand"), command) << "made once and kept";
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command->CanExecute(Platform::Object()));
 }

@@ -56,11 +56,11 @@ struct ListCase {
 // Calendar days and "now" are local clock time: pin both the zone and the clock.
 class GlobalServiceTest : public ::testing::Test {
 protected:
-    GlobalServiceTest() { clock->SetLocal(At(12, 0)); }
+    GlobalServiceTest() { clock_->SetLocal(At(12, 0)); }
 
-    TestSupport::ScopedEnvironment tz{"TZ", "UTC-2"};
-    std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
-    Platform::ScopedClockOverride clockOverride{clock};
+    TestSupport::ScopedEnvironment tz_{"TZ", "UTC-2"};
+    std::shared_ptr<Platform::FakeClock> clock_ = std::make_shared<Platform::FakeClock>();
+    Platform::ScopedClockOverride clockOverride_{clock_};
 };
 
 TEST(GlobalServiceTimePerState, SumsRunsOfEachState)
@@ -266,14 +266,14 @@ protected:
             {"GetTotalTimeOnIdle", GlobalService::GetTotalTimeOnIdle},
             {"GetPluggedInCount", GlobalService::GetPluggedInCount},
             {"GetAverageChargeSpeedPer",
-             [this](const BatteryItemList& items) { return GlobalService::GetAverageChargeSpeedPer(items, &reading); }},
+             [this](const BatteryItemList& items) { return GlobalService::GetAverageChargeSpeedPer(items, &reading_); }},
             {"GetAverageDischargeSpeedPer",
-             [this](const BatteryItemList& items) { return GlobalService::GetAverageDischargeSpeedPer(items, &reading); }},
+             [this](const BatteryItemList& items) { return GlobalService::GetAverageDischargeSpeedPer(items, &reading_); }},
             {"Calculate_TimeSinceLastCharge", GlobalService::Calculate_TimeSinceLastCharge},
         };
     }
 
-    BatteryReportItem reading = Reading(50000);
+    BatteryReportItem reading_ = Reading(50000);
 };
 
 TEST_F(GlobalServiceEntryTest, NullSampleGivesZero)

@@ -29,21 +29,21 @@ namespace Navigation = Zandrell::Commands::Navigation;
 // App::NavService for one test.
 class NavigationCommandTest : public ::testing::Test {
 protected:
-    NavigationCommandTest() { Zandrell::App::NavService = &navigation; }
+    NavigationCommandTest() { Zandrell::App::NavService = &navigation_; }
     ~NavigationCommandTest() override { Zandrell::App::NavService = nullptr; }
 
     std::vector<PageType> Opened() const
     {
         std::vector<PageType> pages;
-        for (const auto& request : navigation.Requests()) {
+        for (const auto& request : navigation_.Requests()) {
             EXPECT_TRUE(request.parameter.IsEmpty()) << "no navigation parameter";
             pages.push_back(request.page);
         }
         return pages;
     }
 
-    Framework::TestDispatcher ui;
-    Framework::Testing::FakeNavigationService navigation{ui};
+    Framework::TestDispatcher ui_;
+    Framework::Testing::FakeNavigationService navigation_{ui_};
 };
 
 struct CommandCase {
@@ -70,7 +70,7 @@ TEST_F(NavigationCommandTest, EachCommandOpensItsPageWhateverTheParameter)
     const Object parameters[] = {Object(), Object("1"), Object(std::int32_t{3})};
     for (const CommandCase& c : Commands()) {
         SCOPED_TRACE(c.name);
-        const std::size_t before = navigation.Requests().size();
+        const std::size_t before = navigation_.Requests().size();
         const auto command = c.make();
         for (const Object& parameter : parameters) {
             EXPECT_TRUE(command->CanExecute(parameter));
@@ -86,7 +86,7 @@ TEST_F(NavigationCommandTest, EachCommandOpensItsPageWhateverTheParameter)
 
 TEST_F(NavigationCommandTest, TheNavigationsAnswerIsDropped)
 {
-    navigation.SetNavigateAnswer(false);
+    navigation_.SetNavigateAnswer(false);
     Navigation::GoTo_GraphPage_Command command;
     command.Execute(Object());
     EXPECT_EQ(Opened(), std::vector<PageType>{PageTypes::GraphPage()});
@@ -97,7 +97,7 @@ TEST_F(NavigationCommandTest, WithoutANavigationServiceNothingHappens)
     Zandrell::App::NavService = nullptr;
     Navigation::GoTo_StatusPage_Command command;
     EXPECT_NO_THROW(command.Execute(Object()));
-    EXPECT_TRUE(navigation.Requests().empty());
+    EXPECT_TRUE(navigation_.Requests().empty());
 }
 
 TEST_F(NavigationCommandTest, TheMainPageBindsFourOfThem)

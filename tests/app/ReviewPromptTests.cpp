@@ -43,26 +43,26 @@ protected:
     {
         ApiInformation::OverridePresentTypes({std::string(ApiInformation::HardwareButtonsType)});
         Launcher::Override([this](const std::string& uri) {
-            launched.push_back(uri);
-            if (launcherThrows) {
+            launched_.push_back(uri);
+            if (launcherThrows_) {
                 throw std::runtime_error("no launcher");
             }
-            return launchAnswer;
+            return launchAnswer_;
         });
         auto package = std::make_shared<Platform::ApplicationModel::Package>(
             Platform::ApplicationModel::Package::FromBuildConfiguration());
         package->Id.FamilyName = FamilyName;
         Platform::ApplicationModel::Package::Override(package);
-        ui.Start();
-        App::NavService = &navigation;
+        ui_.Start();
+        App::NavService = &navigation_;
         App::CanAppExit = false;
-        service = std::make_unique<BatteryService>();
+        service_ = std::make_unique<BatteryService>();
     }
 
     ~ReviewPromptTest() override
     {
-        service.reset();
-        ui.Stop();
+        service_.reset();
+        ui_.Stop();
         App::NavService = nullptr;
         App::CanAppExit = false;
         Platform::ApplicationModel::Package::Override(nullptr);
@@ -75,8 +75,8 @@ protected:
     bool Press()
     {
         bool handled = false;
-        ui.PostAndWait(DispatcherPriority::Normal, [&handled] { handled = HardwareButtons::RaiseBackPressed(); });
-        ui.PostAndWait(DispatcherPriority::Low, [] {});
+        ui_.PostAndWait(DispatcherPriority::Normal, [&handled] { handled = HardwareButtons::RaiseBackPressed(); });
+        ui_.PostAndWait(DispatcherPriority::Low, [] {});
         return handled;
     }
 
@@ -88,22 +88,22 @@ protected:
     }
 
     static SettingsService& Settings() { return SettingsService::Instance(); }
-    std::size_t Shown() const { return dialogs.ShownDialogs().size(); }
+    std::size_t Shown() const { return dialogs_.ShownDialogs().size(); }
 
-    TestSupport::TempHome home;
-    Framework::Testing::FakeMessageDialogPresenter dialogs;
-    Framework::TestDispatcher ui;
-    Framework::Testing::FakeNavigationService navigation{ui};
-    std::vector<std::string> launched;
-    bool launchAnswer = true;
-    bool launcherThrows = false;
-    std::unique_ptr<BatteryService> service;
+    TestSupport::TempHome home_;
+    Framework::Testing::FakeMessageDialogPresenter dialogs_;
+    Framework::TestDispatcher ui_;
+    Framework::Testing::FakeNavigationService navigation_{ui_};
+    std::vector<std::string> launched_;
+    bool launchAnswer_ = true;
+    bool launcherThrows_ = false;
+    std::unique_ptr<BatteryService> service_;
 };
 
 TEST_F(ReviewPromptTest, APressWhereTheNavigationCanGoBackIsLeftToIt)
 {
     NextRun(5);
-    navigation.SetCanGoBack(true);
+    navigation_.SetCanGoBack(true);
     EXPECT_FALSE(Press());
     EXPECT_EQ(Shown(), 0u);
     EXPECT_FALSE(App::CanAppExit);
@@ -124,7 +124,7 @@ TEST_F(ReviewPromptTest, AsksOnlyWhenTheRunCountIsAMultipleOfFive)
         EXPECT_EQ(Shown() - before, c.asks ? 1u : 0u) << c.count;
         EXPECT_EQ(App::CanAppExit, c.asks) << c.count;
     }
-    EXPECT_TRUE(launched.empty());
+    EXPECT_TRUE(launched_.empty());
 }
 
 TEST_F(ReviewPromptTest, TheDialogAsksOnceAndTheNextPressOfTheRunLeaves)
@@ -132,7 +132,7 @@ TEST_F(ReviewPromptTest, TheDialogAsksOnceAndTheNextPressOfTheRunLeaves)
     NextRun(5);
     EXPECT_TRUE(Press());
     ASSERT_EQ(Shown(), 1u);
-    const Framework::Controls::MessageDialog& dialog = dialogs.ShownDialogs().front();
+    const Framework::Controls::MessageDialog& dialog = dialogs_.ShownDialogs().front();
     EXPECT_EQ(dialog.Title(), "Do you like our App?");
     EXPECT_EQ(dialog.Content(),
               "Showing us some love on the store help us to continue to work on the app and make things even better!");
@@ -167,15 +167,15 @@ TEST_F(ReviewPromptTest, TheAnswerDecidesWhetherTheStoreOpensAndWhetherLaterRuns
     };
     for (const AnswerCase& c : cases) {
         Settings().SetIsRateAndReviewComplete(false);
-        launched.clear();
-        dialogs.SetAnswer(c.answer);
-        launchAnswer = c.launchAnswer;
-        launcherThrows = c.launcherThrows;
+        launched_.clear();
+        dialogs_.SetAnswer(c.answer);
+        launchAnswer_ = c.launchAnswer;
+        launcherThrows_ = c.launcherThrows;
 
         NextRun(5);
         EXPECT_TRUE(Press()) << c.name;
         EXPECT_EQ(Settings().IsRateAndReviewComplete(), c.complete) << c.name;
-        EXPECT_EQ(launched, c.complete ? std::vector<std::string>{std::string("ms-windows-store:REVIEW?PFN=") + FamilyName}
+        EXPECT_EQ(launched_, c.complete ? std::vector<std::string>{std::string("ms-windows-store:REVIEW?PFN=") + FamilyName}
                                        : std::vector<std::string>{})
             << c.name;
 
@@ -192,10 +192,10 @@ TEST_F(ReviewPromptTest, NoNavigationServiceOrUnreadableSettingsLeaveThePressAlo
     NextRun(5);
     App::NavService = nullptr;
     EXPECT_FALSE(Press());
-    App::NavService = &navigation;
+    App::NavService = &navigation_;
 
-    std::filesystem::remove_all(home.Path() / "Settings");
-    std::ofstream(home.Path() / "Settings") << "in the way";
+    std::filesystem::remove_all(home_.Path() / "Settings");
+    std::ofstream(home_.Path() / "Settings") << "in the way";
     EXPECT_FALSE(Press());
     EXPECT_EQ(Shown(), 0u);
     EXPECT_FALSE(App::CanAppExit);
@@ -204,7 +204,7 @@ TEST_F(ReviewPromptTest, NoNavigationServiceOrUnreadableSettingsLeaveThePressAlo
 TEST_F(ReviewPromptTest, TheSubscriptionGoesWithTheService)
 {
     EXPECT_EQ(HardwareButtons::BackPressed().Count(), 1u);
-    service.reset();
+    service_.reset();
     EXPECT_EQ(HardwareButtons::BackPressed().Count(), 0u);
     NextRun(5);
     EXPECT_FALSE(Press());
@@ -213,10 +213,10 @@ TEST_F(ReviewPromptTest, TheSubscriptionGoesWithTheService)
 
 TEST_F(ReviewPromptTest, OnTheLinuxDesktopTheHandlerIsNeverSubscribed)
 {
-    service.reset();
+    service_.reset();
     ApiInformation::Reset();
     EXPECT_FALSE(ApiInformation::IsTypePresent(ApiInformation::HardwareButtonsType));
-    service = std::make_unique<BatteryService>();
+    service_ = std::make_unique<BatteryService>();
 
     EXPECT_EQ(HardwareButtons::BackPressed().Count(), 0u);
     NextRun(5);

@@ -14,7 +14,7 @@ using Zandrell::Models::Battery::BatteryItemPtr;
 
 SamplesDatabaseFixture::SamplesDatabaseFixture()
 {
-    database.Initialize();
+    database_.Initialize();
 }
 
 BatteryItemPtr SamplesDatabaseFixture::Sample(std::int32_t date, std::int32_t time, double percentage)
@@ -37,7 +37,7 @@ BatteryItemPtr SamplesDatabaseFixture::Sample(std::int32_t date, std::int32_t ti
 BatteryItemPtr SamplesDatabaseFixture::AddSample(std::int32_t date, std::int32_t time)
 {
     BatteryItemPtr item = Sample(date, time);
-    Await(database.Add(item));
+    Await(database_.Add(item));
     return item;
 }
 

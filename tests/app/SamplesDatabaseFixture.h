@@ -46,8 +46,8 @@ protected:
     static std::int64_t RowCount();
     static std::vector<std::int32_t> SortedIds(const Zandrell::Models::Battery::BatteryItemList& items);
 
-    TestSupport::TempHome home;
-    Zandrell::Database::Battery::BatteryDatabase database;
+    TestSupport::TempHome home_;
+    Zandrell::Database::Battery::BatteryDatabase database_;
 };
 
 } // namespace AppTests

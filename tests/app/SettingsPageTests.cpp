@@ -162,7 +162,7 @@ TEST(SettingItemTest, BindsItsFourFields)
 
 class SettingsItemClickedTest : public ::testing::Test {
 protected:
-    SettingsItemClickedTest() : previous_(Zandrell::App::NavService) { Zandrell::App::NavService = &navigation; }
+    SettingsItemClickedTest() : previous_(Zandrell::App::NavService) { Zandrell::App::NavService = &navigation_; }
     ~SettingsItemClickedTest() override { Zandrell::App::NavService = previous_; }
 
     static Object ClickOn(Object item)
@@ -177,9 +177,9 @@ protected:
         return item;
     }
 
-    Framework::TestDispatcher ui;
-    Framework::Testing::FakeNavigationService navigation{ui};
-    SettingsItemClickedCommand command;
+    Framework::TestDispatcher ui_;
+    Framework::Testing::FakeNavigationService navigation_{ui_};
+    SettingsItemClickedCommand command_;
 
 private:
     Framework::Navigation::INavigationService* previous_;
@@ -193,12 +193,12 @@ TEST_F(SettingsItemClickedTest, EachCategoryOpensItsSubPageWithoutParameter)
     ASSERT_EQ(vm.SettingItems()->size(), pages.size());
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const Object click = ClickOn((*vm.SettingItems())[index]);
-        EXPECT_TRUE(command.CanExecute(click));
-        command.Execute(click);
+        EXPECT_TRUE(command_.CanExecute(click));
+        command_.Execute(click);
 
-        ASSERT_EQ(navigation.Requests().size(), index + 1);
-        EXPECT_EQ(navigation.Requests().back().page, pages[index]) << index;
-        EXPECT_TRUE(navigation.Requests().back().parameter.IsEmpty()) << index;
+        ASSERT_EQ(navigation_.Requests().size(), index + 1);
+        EXPECT_EQ(navigation_.Requests().back().page, pages[index]) << index;
+        EXPECT_TRUE(navigation_.Requests().back().parameter.IsEmpty()) << index;
     }
 }
 
@@ -217,9 +217,9 @@ TEST_F(SettingsItemClickedTest, TheSubPagesAreFourDistinctPages)
 TEST_F(SettingsItemClickedTest, ACategoryOutsideTheFourOpensNothing)
 {
     for (const std::int32_t value : {4, -1, 100}) {
-        command.Execute(ClickOn(ItemOf(static_cast<SettingsName>(value))));
+        command_.Execute(ClickOn(ItemOf(static_cast<SettingsName>(value))));
     }
-    EXPECT_TRUE(navigation.Requests().empty());
+    EXPECT_TRUE(navigation_.Requests().empty());
 }
 
 TEST_F(SettingsItemClickedTest, AnythingButTheClickOfASettingItemDoesNothing)
@@ -237,20 +237,20 @@ TEST_F(SettingsItemClickedTest, AnythingButTheClickOfASettingItemDoesNothing)
             std::make_shared<ItemClickEventArgs>(ItemClickEventArgs{Object::FromReference(item)}))),
     };
     for (const Object& parameter : parameters) {
-        EXPECT_TRUE(command.CanExecute(parameter));
-        command.Execute(parameter);
+        EXPECT_TRUE(command_.CanExecute(parameter));
+        command_.Execute(parameter);
     }
-    EXPECT_TRUE(navigation.Requests().empty());
+    EXPECT_TRUE(navigation_.Requests().empty());
 
-    command.Execute(ClickOn(item));
-    EXPECT_EQ(navigation.Requests().size(), 1U) << "the same item does open its page when clicked";
+    command_.Execute(ClickOn(item));
+    EXPECT_EQ(navigation_.Requests().size(), 1U) << "the same item does open its page when clicked";
 }
 
 TEST_F(SettingsItemClickedTest, WithoutANavigationServiceNothingHappens)
 {
     Zandrell::App::NavService = nullptr;
-    EXPECT_NO_THROW(command.Execute(ClickOn(ItemOf(SettingsName::LiveTiles))));
-    EXPECT_TRUE(navigation.Requests().empty());
+    EXPECT_NO_THROW(command_.Execute(ClickOn(ItemOf(SettingsName::LiveTiles))));
+    EXPECT_TRUE(navigation_.Requests().empty());
 }
 
 // ---- The busy demonstration ----
@@ -275,17 +275,17 @@ class ShowBusyCommandDispatcherTest : public ::testing::Test {
 protected:
     ShowBusyCommandDispatcherTest()
     {
-        Framework::ITimerService::SetCurrent(&timers);
+        Framework::ITimerService::SetCurrent(&timers_);
         Zandrell::Views::BusyOverlay::SetFactory([] { return std::make_shared<FakeBusy>(); });
-        ui.Start();
-        ui.PostAndWait(DispatcherPriority::Normal, [this] { window.SetContent(root); });
+        ui_.Start();
+        ui_.PostAndWait(DispatcherPriority::Normal, [this] { window_.SetContent(root_); });
     }
     ~ShowBusyCommandDispatcherTest() override
     {
         // A demonstration still waiting ends now, so that nothing is left behind.
-        timers.Advance(SettingsPartViewModel::ShowBusyDuration);
-        ui.PostAndWait(DispatcherPriority::Low, [] {});
-        ui.Stop();
+        timers_.Advance(SettingsPartViewModel::ShowBusyDuration);
+        ui_.PostAndWait(DispatcherPriority::Low, [] {});
+        ui_.Stop();
         Zandrell::Views::BusyOverlay::SetFactory(nullptr);
         Framework::ITimerService::SetCurrent(nullptr);
     }
@@ -294,10 +294,10 @@ protected:
     OverlayState Overlay()
     {
         OverlayState state;
-        ui.PostAndWait(DispatcherPriority::Low, [&] {
-            const auto overlay = std::dynamic_pointer_cast<FakeBusy>(root->ModalContent());
+        ui_.PostAndWait(DispatcherPriority::Low, [&] {
+            const auto overlay = std::dynamic_pointer_cast<FakeBusy>(root_->ModalContent());
             state.made = overlay != nullptr;
-            state.modal = root->IsModal();
+            state.modal = root_->IsModal();
             if (overlay) {
                 state.busy = overlay->IsBusy();
                 state.text = overlay->BusyText();
@@ -308,13 +308,13 @@ protected:
 
     void ExecuteOnUi(SettingsPartViewModel& vm)
     {
-        ui.PostAndWait(DispatcherPriority::Normal, [&] { vm.ShowBusyCommand().Execute(Object()); });
+        ui_.PostAndWait(DispatcherPriority::Normal, [&] { vm.ShowBusyCommand().Execute(Object()); });
     }
 
-    Framework::ManualTimerService timers;
-    Framework::TestDispatcher ui;
-    Framework::Testing::FakeWindow window{ui};
-    std::shared_ptr<Framework::Testing::FakeModalDialog> root = std::make_shared<Framework::Testing::FakeModalDialog>();
+    Framework::ManualTimerService timers_;
+    Framework::TestDispatcher ui_;
+    Framework::Testing::FakeWindow window_{ui_};
+    std::shared_ptr<Framework::Testing::FakeModalDialog> root_ = std::make_shared<Framework::Testing::FakeModalDialog>();
 };
 
 TEST_F(ShowBusyCommandDispatcherTest, IsMadeOnceOnFirstRead)
@@ -335,55 +335,55 @@ TEST_F(ShowBusyCommandDispatcherTest, ShowsTheTextThenHidesWithoutTextAfterFiveS
     EXPECT_TRUE(shown.busy);
     EXPECT_TRUE(shown.modal);
     EXPECT_EQ(shown.text, "Please wait...");
-    EXPECT_EQ(timers.PendingCount(), 1U) << "the command returned while its wait goes on";
+    EXPECT_EQ(timers_.PendingCount(), 1U) << "the command returned while its wait goes on";
 
-    timers.Advance(4999ms);
+    timers_.Advance(4999ms);
     shown = Overlay();
     EXPECT_TRUE(shown.busy) << "not yet";
     EXPECT_EQ(shown.text, "Please wait...");
 
-    timers.Advance(1ms);
+    timers_.Advance(1ms);
     const OverlayState hidden = Overlay();
     EXPECT_FALSE(hidden.busy);
     EXPECT_FALSE(hidden.modal);
     EXPECT_EQ(hidden.text, "");
-    EXPECT_EQ(timers.PendingCount(), 0U);
+    EXPECT_EQ(timers_.PendingCount(), 0U);
 }
 
 TEST_F(ShowBusyCommandDispatcherTest, ShowsTheTextOfTheMomentOfExecution)
 {
     SettingsPartViewModel vm;
-    ui.PostAndWait(DispatcherPriority::Normal, [&] {
+    ui_.PostAndWait(DispatcherPriority::Normal, [&] {
         vm.SetBusyText("Counting sheep");
         vm.ShowBusyCommand().Execute(Object());
         vm.SetBusyText("Something else");
     });
     EXPECT_EQ(Overlay().text, "Counting sheep");
-    timers.Advance(5000ms);
+    timers_.Advance(5000ms);
     EXPECT_FALSE(Overlay().busy);
 }
 
 TEST_F(ShowBusyCommandDispatcherTest, CannotExecuteWithAnEmptyText)
 {
     SettingsPartViewModel vm;
-    ui.PostAndWait(DispatcherPriority::Normal, [&] { vm.SetBusyText(""); });
+    ui_.PostAndWait(DispatcherPriority::Normal, [&] { vm.SetBusyText(""); });
 
     EXPECT_FALSE(vm.ShowBusyCommand().CanExecute(Object()));
     ExecuteOnUi(vm);
 
     EXPECT_FALSE(Overlay().made) << "the overlay was never asked for";
-    EXPECT_EQ(timers.PendingCount(), 0U);
+    EXPECT_EQ(timers_.PendingCount(), 0U);
 
-    ui.PostAndWait(DispatcherPriority::Normal, [&] { vm.SetBusyText("Again"); });
+    ui_.PostAndWait(DispatcherPriority::Normal, [&] { vm.SetBusyText("Again"); });
     EXPECT_TRUE(vm.ShowBusyCommand().CanExecute(Object()));
 }
 
 TEST_F(ShowBusyCommandDispatcherTest, WithoutAWindowTheDemonstrationEndsQuietly)
 {
-    ui.PostAndWait(DispatcherPriority::Normal, [this] { window.SetContent(nullptr); });
+    ui_.PostAndWait(DispatcherPriority::Normal, [this] { window_.SetContent(nullptr); });
     SettingsPartViewModel vm;
     EXPECT_NO_THROW(ExecuteOnUi(vm));
-    EXPECT_EQ(timers.PendingCount(), 0U) << "the failed show ends it before the wait";
+    EXPECT_EQ(timers_.PendingCount(), 0U) << "the failed show ends it before the wait";
 }
 
 TEST(SettingsPartViewModelTest, BusyTextNotifiesOnAChangeButAlwaysRaisesCanExecuteChanged)
@@ -460,41 +460,41 @@ class LockScreenCommandTest : public ::testing::Test {
 protected:
     ~LockScreenCommandTest() override { Platform::System::Launcher::Override(nullptr); }
 
-    std::vector<std::string> launched;
-    OpenLockScreenSettingCommand command;
+    std::vector<std::string> launched_;
+    OpenLockScreenSettingCommand command_;
 };
 
 TEST_F(LockScreenCommandTest, LaunchesTheLockScreenSettingsWhateverTheParameter)
 {
     Platform::System::Launcher::Override([this](const std::string& uri) {
-        launched.push_back(uri);
+        launched_.push_back(uri);
         return true;
     });
     for (const Object& parameter : {Object(), Object("x"), Object(std::int32_t{1})}) {
-        EXPECT_TRUE(command.CanExecute(parameter));
-        command.Execute(parameter);
+        EXPECT_TRUE(command_.CanExecute(parameter));
+        command_.Execute(parameter);
     }
-    EXPECT_EQ(launched, (std::vector<std::string>(3, "ms-settings:lockscreen")));
+    EXPECT_EQ(launched_, (std::vector<std::string>(3, "ms-settings:lockscreen")));
 }
 
 TEST_F(LockScreenCommandTest, IgnoresADeclinedLaunch)
 {
     Platform::System::Launcher::Override([this](const std::string& uri) {
-        launched.push_back(uri);
+        launched_.push_back(uri);
         return false;
     });
-    EXPECT_NO_THROW(command.Execute(Object()));
-    EXPECT_EQ(launched, std::vector<std::string>{"ms-settings:lockscreen"});
+    EXPECT_NO_THROW(command_.Execute(Object()));
+    EXPECT_EQ(launched_, std::vector<std::string>{"ms-settings:lockscreen"});
 }
 
 TEST_F(LockScreenCommandTest, IgnoresAFailingLauncher)
 {
     Platform::System::Launcher::Override([this](const std::string& uri) -> bool {
-        launched.push_back(uri);
+        launched_.push_back(uri);
         throw std::runtime_error("no opener");
     });
-    EXPECT_NO_THROW(command.Execute(Object()));
-    EXPECT_EQ(launched, std::vector<std::string>{"ms-settings:lockscreen"});
+    EXPECT_NO_THROW(command_.Execute(Object()));
+    EXPECT_EQ(launched_, std::vector<std::string>{"ms-settings:lockscreen"});
 }
 
 TEST(SettingsPartViewModelTest, ItsLockScreenCommandIsTheLaunchingOne)

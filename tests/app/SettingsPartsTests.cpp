@@ -132,7 +132,7 @@ const std::vector<AlertProperty<std::int32_t>> IntAlerts{
 
 class SettingsPartsTest : public ::testing::Test {
 protected:
-    TestSupport::TempHome home;
+    TestSupport::TempHome home_;
 };
 
 template <class T>
@@ -281,118 +281,118 @@ class LookAndFeelRadioTest : public ::testing::Test {
 protected:
     LookAndFeelRadioTest()
     {
-        ShellMenuRegistry::Register(menu);
-        ui.Start();
-        OnUi([this] { window.SetContent(root); });
+        ShellMenuRegistry::Register(menu_);
+        ui_.Start();
+        OnUi([this] { window_.SetContent(root_); });
     }
     ~LookAndFeelRadioTest() override
     {
-        ui.Stop();
-        ShellMenuRegistry::Unregister(menu);
+        ui_.Stop();
+        ShellMenuRegistry::Unregister(menu_);
     }
 
-    void OnUi(const std::function<void()>& action) { ui.PostAndWait(DispatcherPriority::Normal, action); }
+    void OnUi(const std::function<void()>& action) { ui_.PostAndWait(DispatcherPriority::Normal, action); }
     void StoreTheme(Theme theme)
     {
-        OnUi([&] { vm.SetCurrentTheme(theme); });
+        OnUi([&] { vm_.SetCurrentTheme(theme); });
     }
 
-    TestSupport::TempHome home;
-    Framework::Testing::FakeHamburgerMenu menu;
-    Framework::TestDispatcher ui;
-    Framework::Testing::FakeWindow window{ui};
-    std::shared_ptr<Framework::Testing::FakeModalDialog> root = std::make_shared<Framework::Testing::FakeModalDialog>();
-    LookAndFeelPartViewModel vm;
-    LookAndFeelRadioState radios{[this]() -> LookAndFeelPartViewModel& { return vm; }};
+    TestSupport::TempHome home_;
+    Framework::Testing::FakeHamburgerMenu menu_;
+    Framework::TestDispatcher ui_;
+    Framework::Testing::FakeWindow window_{ui_};
+    std::shared_ptr<Framework::Testing::FakeModalDialog> root_ = std::make_shared<Framework::Testing::FakeModalDialog>();
+    LookAndFeelPartViewModel vm_;
+    LookAndFeelRadioState radios_{[this]() -> LookAndFeelPartViewModel& { return vm_; }};
 };
 
 TEST_F(LookAndFeelRadioTest, CurrentThemeIsStoredAppliedAndNotifiedOnEveryAssignment)
 {
-    Notifications raised(vm);
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Light) << "the default";
+    Notifications raised(vm_);
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Light) << "the default";
     StoreTheme(Theme::Black);
     StoreTheme(Theme::Black);
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Black);
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Black);
     EXPECT_EQ(StoredJson("AppTheme"), "\"Black\"");
-    EXPECT_EQ(root->RequestedTheme(), ElementTheme::Dark);
-    EXPECT_EQ(menu.StyleRefreshes().size(), 2U);
+    EXPECT_EQ(root_->RequestedTheme(), ElementTheme::Dark);
+    EXPECT_EQ(menu_.StyleRefreshes().size(), 2U);
     EXPECT_EQ(raised.Names(), (std::vector<std::string>{"CurrentTheme", "CurrentTheme"}));
-    EXPECT_EQ(PropertyNames(vm.Bindings()), std::vector<std::string>{"CurrentTheme"});
+    EXPECT_EQ(PropertyNames(vm_.Bindings()), std::vector<std::string>{"CurrentTheme"});
 }
 
 TEST_F(LookAndFeelRadioTest, ArrivalWithDarkChecksDarkAbsorbsItsCheckThenAClickOnLightStoresLight)
 {
     StoreTheme(Theme::Dark);
-    const std::size_t refreshes = menu.StyleRefreshes().size();
+    const std::size_t refreshes = menu_.StyleRefreshes().size();
 
     OnUi([&] {
-        EXPECT_FALSE(radios.CanThemeRadioEventFire());
-        EXPECT_EQ(radios.OnNavigatedTo(), ThemeRadio::RadioDark);
-        radios.OnChecked(Object(LookAndFeelRadioState::RadioDarkTag)); // raised by the page's own check
+        EXPECT_FALSE(radios_.CanThemeRadioEventFire());
+        EXPECT_EQ(radios_.OnNavigatedTo(), ThemeRadio::RadioDark);
+        radios_.OnChecked(Object(LookAndFeelRadioState::RadioDarkTag)); // raised by the page's own check
     });
-    EXPECT_TRUE(radios.CanThemeRadioEventFire());
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Dark);
-    EXPECT_EQ(menu.StyleRefreshes().size(), refreshes) << "the absorbed check changed nothing";
+    EXPECT_TRUE(radios_.CanThemeRadioEventFire());
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Dark);
+    EXPECT_EQ(menu_.StyleRefreshes().size(), refreshes) << "the absorbed check changed nothing";
 
-    OnUi([&] { radios.OnChecked(Object("2")); }); // the user clicks RadioLight
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Light);
+    OnUi([&] { radios_.OnChecked(Object("2")); }); // the user clicks RadioLight
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Light);
     EXPECT_EQ(StoredJson("AppTheme"), "\"Light\"");
-    EXPECT_EQ(root->RequestedTheme(), ElementTheme::Light);
-    ASSERT_EQ(menu.StyleRefreshes().size(), refreshes + 1);
-    EXPECT_EQ(menu.StyleRefreshes().back().theme, ApplicationTheme::Light);
+    EXPECT_EQ(root_->RequestedTheme(), ElementTheme::Light);
+    ASSERT_EQ(menu_.StyleRefreshes().size(), refreshes + 1);
+    EXPECT_EQ(menu_.StyleRefreshes().back().theme, ApplicationTheme::Light);
 
-    OnUi([&] { radios.OnChecked(Object(std::int32_t{1})); }); // and back to RadioDark
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Dark);
+    OnUi([&] { radios_.OnChecked(Object(std::int32_t{1})); }); // and back to RadioDark
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Dark);
 }
 
 TEST_F(LookAndFeelRadioTest, ArrivalWithLightChecksLight)
 {
     StoreTheme(Theme::Light);
-    OnUi([&] { EXPECT_EQ(radios.OnNavigatedTo(), ThemeRadio::RadioLight); });
+    OnUi([&] { EXPECT_EQ(radios_.OnNavigatedTo(), ThemeRadio::RadioLight); });
 }
 
 TEST_F(LookAndFeelRadioTest, ArrivalWithBlackChecksNeitherAndTheFirstClickIsAbsorbed)
 {
     StoreTheme(Theme::Black);
     OnUi([&] {
-        EXPECT_EQ(radios.OnNavigatedTo(), ThemeRadio::None);
-        radios.OnChecked(Object(std::int32_t{1}));
+        EXPECT_EQ(radios_.OnNavigatedTo(), ThemeRadio::None);
+        radios_.OnChecked(Object(std::int32_t{1}));
     });
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Black) << "the first Checked after an arrival is absorbed";
-    OnUi([&] { radios.OnChecked(Object(std::int32_t{1})); });
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Dark);
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Black) << "the first Checked after an arrival is absorbed";
+    OnUi([&] { radios_.OnChecked(Object(std::int32_t{1})); });
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Dark);
 }
 
 TEST_F(LookAndFeelRadioTest, EveryArrivalRearmsTheAbsorption)
 {
     OnUi([&] {
-        static_cast<void>(radios.OnNavigatedTo());
-        radios.OnChecked(Object(std::int32_t{2}));
-        radios.OnChecked(Object(std::int32_t{1}));
+        static_cast<void>(radios_.OnNavigatedTo());
+        radios_.OnChecked(Object(std::int32_t{2}));
+        radios_.OnChecked(Object(std::int32_t{1}));
     });
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Dark);
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Dark);
 
     OnUi([&] {
-        EXPECT_EQ(radios.OnNavigatedTo(), ThemeRadio::RadioDark);
-        EXPECT_FALSE(radios.CanThemeRadioEventFire());
-        radios.OnChecked(Object(std::int32_t{2}));
+        EXPECT_EQ(radios_.OnNavigatedTo(), ThemeRadio::RadioDark);
+        EXPECT_FALSE(radios_.CanThemeRadioEventFire());
+        radios_.OnChecked(Object(std::int32_t{2}));
     });
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Dark) << "absorbed again after the new arrival";
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Dark) << "absorbed again after the new arrival";
 }
 
 TEST_F(LookAndFeelRadioTest, OtherTagsChangeNothing)
 {
     StoreTheme(Theme::Black);
-    const std::size_t refreshes = menu.StyleRefreshes().size();
+    const std::size_t refreshes = menu_.StyleRefreshes().size();
     OnUi([&] {
-        static_cast<void>(radios.OnNavigatedTo());
-        radios.OnChecked(Object()); // absorbed
+        static_cast<void>(radios_.OnNavigatedTo());
+        radios_.OnChecked(Object()); // absorbed
         for (const Object& tag : {Object(std::int32_t{3}), Object(std::int32_t{0}), Object("Dark"), Object()}) {
-            radios.OnChecked(tag);
+            radios_.OnChecked(tag);
         }
     });
-    EXPECT_EQ(vm.CurrentTheme(), Theme::Black);
-    EXPECT_EQ(menu.StyleRefreshes().size(), refreshes);
+    EXPECT_EQ(vm_.CurrentTheme(), Theme::Black);
+    EXPECT_EQ(menu_.StyleRefreshes().size(), refreshes);
 }
 
 // ---- The live-tile page's radio buttons ----
@@ -401,12 +401,12 @@ class LiveTilesRadioTest : public ::testing::Test {
 protected:
     LiveTilesRadioState MakeRadios()
     {
-        return LiveTilesRadioState([this]() -> LiveTilesPartViewModel& { return vm; }, [this] { ++tileJobs; });
+        return LiveTilesRadioState([this]() -> LiveTilesPartViewModel& { return vm_; }, [this] { ++tileJobs_; });
     }
 
-    TestSupport::TempHome home;
-    LiveTilesPartViewModel vm;
-    int tileJobs = 0;
+    TestSupport::TempHome home_;
+    LiveTilesPartViewModel vm_;
+    int tileJobs_ = 0;
 };
 
 TEST_F(LiveTilesRadioTest, ArrivalNamesTheStoredStylesButton)
@@ -420,28 +420,28 @@ TEST_F(LiveTilesRadioTest, ArrivalNamesTheStoredStylesButton)
     };
     EXPECT_EQ(radios.OnNavigatedTo(), LiveTileRadio::RadioBasic) << "nothing stored";
     for (const auto& [style, radio] : cases) {
-        vm.SetCurrentLiveTile(style);
+        vm_.SetCurrentLiveTile(style);
         EXPECT_EQ(radios.OnNavigatedTo(), radio);
     }
-    EXPECT_EQ(tileJobs, 0);
+    EXPECT_EQ(tileJobs_, 0);
 }
 
 TEST_F(LiveTilesRadioTest, TheFirstCheckIsAbsorbedThenAClickStoresTheStyleAndStartsOneTileJob)
 {
-    vm.SetCurrentLiveTile(LiveTileConfig::smily);
+    vm_.SetCurrentLiveTile(LiveTileConfig::smily);
     LiveTilesRadioState radios = MakeRadios();
     EXPECT_FALSE(radios.CanRadioEventFire());
 
     EXPECT_EQ(radios.OnNavigatedTo(), LiveTileRadio::RadioSmily);
     radios.OnChecked(Object(LiveTilesRadioState::RadioSmilyTag));
     EXPECT_TRUE(radios.CanRadioEventFire());
-    EXPECT_EQ(tileJobs, 0) << "absorbed";
-    EXPECT_EQ(vm.CurrentLiveTile(), LiveTileConfig::smily);
+    EXPECT_EQ(tileJobs_, 0) << "absorbed";
+    EXPECT_EQ(vm_.CurrentLiveTile(), LiveTileConfig::smily);
 
     radios.OnChecked(Object("2"));
-    EXPECT_EQ(vm.CurrentLiveTile(), LiveTileConfig::basicWithColor);
+    EXPECT_EQ(vm_.CurrentLiveTile(), LiveTileConfig::basicWithColor);
     EXPECT_EQ(StoredJson("AppLiveTile"), "\"basicWithColor\"");
-    EXPECT_EQ(tileJobs, 1);
+    EXPECT_EQ(tileJobs_, 1);
 }
 
 TEST_F(LiveTilesRadioTest, OnlyConstructionArmsTheAbsorption)
@@ -453,13 +453,13 @@ TEST_F(LiveTilesRadioTest, OnlyConstructionArmsTheAbsorption)
     static_cast<void>(radios.OnNavigatedTo()); // a later arrival on the same page
     EXPECT_TRUE(radios.CanRadioEventFire());
     radios.OnChecked(Object(std::int32_t{4}));
-    EXPECT_EQ(vm.CurrentLiveTile(), LiveTileConfig::smilyWithColor);
-    EXPECT_EQ(tileJobs, 1);
+    EXPECT_EQ(vm_.CurrentLiveTile(), LiveTileConfig::smilyWithColor);
+    EXPECT_EQ(tileJobs_, 1);
 
     LiveTilesRadioState another = MakeRadios(); // a new page instance
     static_cast<void>(another.OnNavigatedTo());
     another.OnChecked(Object(std::int32_t{4}));
-    EXPECT_EQ(tileJobs, 1) << "the new page absorbs its first check";
+    EXPECT_EQ(tileJobs_, 1) << "the new page absorbs its first check";
 }
 
 TEST_F(LiveTilesRadioTest, EachTagStoresItsStyle)
@@ -475,24 +475,24 @@ TEST_F(LiveTilesRadioTest, EachTagStoresItsStyle)
     };
     for (std::size_t index = 0; index < cases.size(); ++index) {
         radios.OnChecked(Object(cases[index].first));
-        EXPECT_EQ(vm.CurrentLiveTile(), cases[index].second) << cases[index].first;
-        EXPECT_EQ(tileJobs, static_cast<int>(index + 1));
+        EXPECT_EQ(vm_.CurrentLiveTile(), cases[index].second) << cases[index].first;
+        EXPECT_EQ(tileJobs_, static_cast<int>(index + 1));
     }
 }
 
 TEST_F(LiveTilesRadioTest, AnotherNumberKeepsTheStyleButStillStartsTheTileJob)
 {
-    vm.SetCurrentLiveTile(LiveTileConfig::smily);
+    vm_.SetCurrentLiveTile(LiveTileConfig::smily);
     LiveTilesRadioState radios = MakeRadios();
     radios.OnChecked(Object()); // absorbed
-    Notifications raised(vm);
+    Notifications raised(vm_);
 
     radios.OnChecked(Object(std::int32_t{7}));
     radios.OnChecked(Object("0"));
 
-    EXPECT_EQ(vm.CurrentLiveTile(), LiveTileConfig::smily);
+    EXPECT_EQ(vm_.CurrentLiveTile(), LiveTileConfig::smily);
     EXPECT_TRUE(raised.Names().empty()) << "the style was not assigned";
-    EXPECT_EQ(tileJobs, 2);
+    EXPECT_EQ(tileJobs_, 2);
 }
 
 TEST_F(LiveTilesRadioTest, ATagThatIsNoNumberDoesNothing)
@@ -501,40 +501,40 @@ TEST_F(LiveTilesRadioTest, ATagThatIsNoNumberDoesNothing)
     radios.OnChecked(Object()); // absorbed
     radios.OnChecked(Object("smily"));
     radios.OnChecked(Object());
-    EXPECT_EQ(tileJobs, 0);
+    EXPECT_EQ(tileJobs_, 0);
     EXPECT_TRUE(Local().Keys().empty());
 }
 
 TEST_F(LiveTilesRadioTest, AFailingTileJobIsDroppedAfterTheStyleIsStored)
 {
     int attempts = 0;
-    LiveTilesRadioState radios([this]() -> LiveTilesPartViewModel& { return vm; },
+    LiveTilesRadioState radios([this]() -> LiveTilesPartViewModel& { return vm_; },
                                [&] {
                                    ++attempts;
                                    throw std::runtime_error("no pool");
                                });
     radios.OnChecked(Object()); // absorbed
     EXPECT_NO_THROW(radios.OnChecked(Object(std::int32_t{3})));
-    EXPECT_EQ(vm.CurrentLiveTile(), LiveTileConfig::smily);
+    EXPECT_EQ(vm_.CurrentLiveTile(), LiveTileConfig::smily);
     EXPECT_EQ(attempts, 1);
 }
 
 TEST_F(LiveTilesRadioTest, AFailingViewModelIsDropped)
 {
     LiveTilesRadioState radios([]() -> LiveTilesPartViewModel& { throw std::runtime_error("no locator"); },
-                               [this] { ++tileJobs; });
+                               [this] { ++tileJobs_; });
     radios.OnChecked(Object()); // absorbed
     EXPECT_NO_THROW(radios.OnChecked(Object(std::int32_t{3})));
-    EXPECT_EQ(tileJobs, 0) << "the failure ends the handler before the job";
+    EXPECT_EQ(tileJobs_, 0) << "the failure ends the handler before the job";
 }
 
 TEST_F(LiveTilesRadioTest, TheLocatorsTileJobWithoutALocatorIsDropped)
 {
     ASSERT_EQ(Zandrell::App::Locator, nullptr);
-    LiveTilesRadioState radios([this]() -> LiveTilesPartViewModel& { return vm; });
+    LiveTilesRadioState radios([this]() -> LiveTilesPartViewModel& { return vm_; });
     radios.OnChecked(Object()); // absorbed
     EXPECT_NO_THROW(radios.OnChecked(Object(std::int32_t{2})));
-    EXPECT_EQ(vm.CurrentLiveTile(), LiveTileConfig::basicWithColor);
+    EXPECT_EQ(vm_.CurrentLiveTile(), LiveTileConfig::basicWithColor);
 }
 
 } // namespace

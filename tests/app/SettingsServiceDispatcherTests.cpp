@@ -136,13 +136,13 @@ std::string StoredJson(const std::string& key)
 
 class SettingsServiceDispatcherTest : public ::testing::Test {
 protected:
-    SettingsServiceDispatcherTest() { ui.Start(); }
-    ~SettingsServiceDispatcherTest() override { ui.Stop(); }
+    SettingsServiceDispatcherTest() { ui_.Start(); }
+    ~SettingsServiceDispatcherTest() override { ui_.Stop(); }
 
     std::vector<std::string> WhatHappened() const
     {
         std::vector<std::string> what;
-        for (const Record& record : journal.Records()) {
+        for (const Record& record : journal_.Records()) {
             what.push_back(record.what);
         }
         return what;
@@ -151,7 +151,7 @@ protected:
     bool FailsOnTheUiThread(const std::function<void()>& action)
     {
         bool failed = false;
-        ui.PostAndWait(DispatcherPriority::Normal, [&] {
+        ui_.PostAndWait(DispatcherPriority::Normal, [&] {
             try {
                 action();
             } catch (const std::logic_error&) {
@@ -162,33 +162,33 @@ protected:
     }
     void ExpectAllOnTheUiThread() const
     {
-        for (const Record& record : journal.Records()) {
-            EXPECT_EQ(record.thread, ui.ThreadId()) << record.what << " ran on another thread";
+        for (const Record& record : journal_.Records()) {
+            EXPECT_EQ(record.thread, ui_.ThreadId()) << record.what << " ran on another thread";
         }
     }
 
-    SettingsService& service = SettingsService::Instance();
-    TestSupport::TempHome home;
-    Journal journal;
-    Framework::TestDispatcher ui;
-    RecordingBootstrapper bootstrapper{ui, journal};
+    SettingsService& service_ = SettingsService::Instance();
+    TestSupport::TempHome home_;
+    Journal journal_;
+    Framework::TestDispatcher ui_;
+    RecordingBootstrapper bootstrapper_{ui_, journal_};
 };
 
 TEST_F(SettingsServiceDispatcherTest, BackButtonSetOnTheUiThreadIsUpdatedWhenTheSetterReturns)
 {
     for (const bool show : {false, true}) {
         std::vector<std::string> atReturn;
-        const std::size_t before = journal.Records().size();
+        const std::size_t before = journal_.Records().size();
 
-        ui.PostAndWait(DispatcherPriority::Normal, [&] {
-            service.SetUseShellBackButton(show);
+        ui_.PostAndWait(DispatcherPriority::Normal, [&] {
+            service_.SetUseShellBackButton(show);
             atReturn = WhatHappened();
         });
 
         ASSERT_EQ(atReturn.size(), before + 2) << show;
         EXPECT_EQ(atReturn[before], show ? "show" : "hide");
         EXPECT_EQ(atReturn[before + 1], "refresh");
-        EXPECT_EQ(bootstrapper.ShowShellBackButton(), show);
+        EXPECT_EQ(bootstrapper_.ShowShellBackButton(), show);
         EXPECT_EQ(StoredJson("UseShellBackButton"), show ? "true" : "false") << "a JSON boolean, not a string";
     }
     ExpectAllOnTheUiThread();
@@ -198,18 +198,18 @@ TEST_F(SettingsServiceDispatcherTest, BackButtonSetElsewhereIsQueuedToTheUiThrea
 {
     std::promise<void> release;
     std::promise<void> blocked;
-    ui.Post(DispatcherPriority::Normal, [&, released = release.get_future().share()] {
+    ui_.Post(DispatcherPriority::Normal, [&, released = release.get_future().share()] {
         blocked.set_value();
         released.wait();
     });
     blocked.get_future().wait();
 
-    service.SetUseShellBackButton(false);
+    service_.SetUseShellBackButton(false);
 
     EXPECT_TRUE(WhatHappened().empty()) << "the update ran on the setter's thread";
     EXPECT_EQ(StoredJson("UseShellBackButton"), "false") << "stored before the setter returned";
     release.set_value();
-    ui.PostAndWait(DispatcherPriority::Low, [] {});
+    ui_.PostAndWait(DispatcherPriority::Low, [] {});
     EXPECT_EQ(WhatHappened(), (std::vector<std::string>{"hide", "refresh"}));
     ExpectAllOnTheUiThread();
 }
@@ -223,7 +223,7 @@ struct ThemeCase {
 
 TEST_F(SettingsServiceDispatcherTest, ThemeIsStoredThenAppliedToTheWindowRootAndTheMenu)
 {
-    FakeWindow window(ui);
+    FakeWindow window(ui_);
     auto root = std::make_shared<FakeModalDialog>();
     window.SetContent(root);
     ScopedMenu shell;
@@ -235,10 +235,10 @@ TEST_F(SettingsServiceDispatcherTest, ThemeIsStoredThenAppliedToTheWindowRootAnd
     for (std::size_t index = 0; index < cases.size(); ++index) {
         const ThemeCase& c = cases[index];
 
-        ui.PostAndWait(DispatcherPriority::Normal, [&] { service.SetAppTheme(c.theme); });
+        ui_.PostAndWait(DispatcherPriority::Normal, [&] { service_.SetAppTheme(c.theme); });
 
         EXPECT_EQ(StoredJson("AppTheme"), c.stored);
-        EXPECT_EQ(service.AppTheme(), c.theme) << c.stored;
+        EXPECT_EQ(service_.AppTheme(), c.theme) << c.stored;
         EXPECT_EQ(root->RequestedTheme(), c.window) << c.stored;
         ASSERT_EQ(shell.menu.StyleRefreshes().size(), index + 1) << c.stored;
         EXPECT_EQ(shell.menu.StyleRefreshes().back().theme, c.menu) << c.stored;
@@ -252,22 +252,22 @@ TEST_F(SettingsServiceDispatcherTest, ThemeIsStoredThenAppliedToTheWindowRootAnd
 TEST_F(SettingsServiceDispatcherTest, ThemeWithoutWhatItAppliesToFailsAfterStoring)
 {
     ScopedMenu shell;
-    EXPECT_THROW(service.SetAppTheme(Theme::Dark), std::logic_error) << "no window on the calling thread";
+    EXPECT_THROW(service_.SetAppTheme(Theme::Dark), std::logic_error) << "no window on the calling thread";
     EXPECT_EQ(StoredJson("AppTheme"), "\"Dark\"");
 
-    FakeWindow window(ui);
-    EXPECT_TRUE(FailsOnTheUiThread([&] { service.SetAppTheme(Theme::Black); })) << "a window without root content";
+    FakeWindow window(ui_);
+    EXPECT_TRUE(FailsOnTheUiThread([&] { service_.SetAppTheme(Theme::Black); })) << "a window without root content";
     EXPECT_EQ(StoredJson("AppTheme"), "\"Black\"");
     EXPECT_TRUE(shell.menu.StyleRefreshes().empty());
 }
 
 TEST_F(SettingsServiceDispatcherTest, ThemeWithoutAShellMenuFailsAfterTheWindow)
 {
-    FakeWindow window(ui);
+    FakeWindow window(ui_);
     auto root = std::make_shared<FakeModalDialog>();
     window.SetContent(root);
 
-    EXPECT_TRUE(FailsOnTheUiThread([&] { service.SetAppTheme(Theme::Dark); }));
+    EXPECT_TRUE(FailsOnTheUiThread([&] { service_.SetAppTheme(Theme::Dark); }));
 
     EXPECT_EQ(StoredJson("AppTheme"), "\"Dark\"");
     EXPECT_EQ(root->RequestedTheme(), ElementTheme::Dark);

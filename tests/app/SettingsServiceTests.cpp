@@ -175,7 +175,7 @@ void ExpectStoredAsText(SettingsService& service, const Setting<T>& setting, T v
 
 class SettingsServiceTest : public ::testing::Test {
 protected:
-    SettingsService& service = SettingsService::Instance();
+    SettingsService& service_ = SettingsService::Instance();
 
 private:
     TestSupport::TempHome home_;
@@ -183,29 +183,29 @@ private:
 
 TEST_F(SettingsServiceTest, InstanceIsOneObject)
 {
-    EXPECT_EQ(&SettingsService::Instance(), &service);
+    EXPECT_EQ(&SettingsService::Instance(), &service_);
 }
 
 TEST_F(SettingsServiceTest, EmptyContainerGivesEveryDefaultAndStaysEmpty)
 {
     for (const BoolSetting& setting : BoolSettings) {
-        EXPECT_EQ((service.*setting.get)(), setting.otherwise) << setting.key;
+        EXPECT_EQ((service_.*setting.get)(), setting.otherwise) << setting.key;
     }
     for (const IntSetting& setting : IntSettings) {
-        EXPECT_EQ((service.*setting.get)(), setting.otherwise) << setting.key;
+        EXPECT_EQ((service_.*setting.get)(), setting.otherwise) << setting.key;
     }
-    EXPECT_EQ(service.CacheMaxDuration(), TimeSpan(2, 0, 0, 0));
-    EXPECT_TRUE(service.UseShellBackButton());
-    EXPECT_EQ(service.AppTheme(), Theme::Light);
-    EXPECT_EQ(service.AppLiveTile(), LiveTileConfig::basic);
+    EXPECT_EQ(service_.CacheMaxDuration(), TimeSpan(2, 0, 0, 0));
+    EXPECT_TRUE(service_.UseShellBackButton());
+    EXPECT_EQ(service_.AppTheme(), Theme::Light);
+    EXPECT_EQ(service_.AppLiveTile(), LiveTileConfig::basic);
     EXPECT_TRUE(Local().Keys().empty()) << "a getter wrote to the container";
 }
 
 TEST_F(SettingsServiceTest, BoolSettingsAreStoredAsTextWithTheirRawCopyOnly)
 {
     for (const BoolSetting& setting : BoolSettings) {
-        ExpectStoredAsText(service, setting, !setting.otherwise, setting.otherwise ? "\"False\"" : "\"True\"");
-        ExpectStoredAsText(service, setting, setting.otherwise, setting.otherwise ? "\"True\"" : "\"False\"");
+        ExpectStoredAsText(service_, setting, !setting.otherwise, setting.otherwise ? "\"False\"" : "\"True\"");
+        ExpectStoredAsText(service_, setting, setting.otherwise, setting.otherwise ? "\"True\"" : "\"False\"");
     }
 }
 
@@ -220,19 +220,19 @@ TEST_F(SettingsServiceTest, IntSettingsAreStoredAsDigitsWithTheirRawCopyOnly)
     };
     for (const IntSetting& setting : IntSettings) {
         for (const auto& [value, json] : values) {
-            ExpectStoredAsText(service, setting, value, json);
+            ExpectStoredAsText(service_, setting, value, json);
         }
     }
 }
 
 TEST_F(SettingsServiceTest, ANewValueReplacesTheEntryAndTheRawCopy)
 {
-    service.SetSS_BattLessPercent(25);
-    service.SetSS_BattLessPercent(30);
+    service_.SetSS_BattLessPercent(25);
+    service_.SetSS_BattLessPercent(30);
 
     EXPECT_EQ(StoredJson("SS_BattLessPercent"), "\"30\"");
     EXPECT_EQ(Local().Lookup("BattLessPercentValue"), Object(std::int32_t{30}));
-    EXPECT_EQ(service.SS_BattLessPercent(), 30);
+    EXPECT_EQ(service_.SS_BattLessPercent(), 30);
 }
 
 TEST_F(SettingsServiceTest, LiveTileIsStoredByMemberName)
@@ -243,10 +243,10 @@ TEST_F(SettingsServiceTest, LiveTileIsStoredByMemberName)
              {LiveTileConfig::smily, "\"smily\""},
              {LiveTileConfig::smilyWithColor, "\"smilyWithColor\""},
          }) {
-        service.SetAppLiveTile(value);
+        service_.SetAppLiveTile(value);
 
         EXPECT_EQ(StoredJson("AppLiveTile"), json);
-        EXPECT_EQ(service.AppLiveTile(), value) << json;
+        EXPECT_EQ(service_.AppLiveTile(), value) << json;
         EXPECT_EQ(Local().Keys(), std::vector<std::string>{"AppLiveTile"}) << "a raw key was written";
     }
 }
@@ -260,10 +260,10 @@ TEST_F(SettingsServiceTest, CacheMaxDurationIsStoredInTheConstantFormAndSetOnThe
              {TimeSpan(0, 1, 30, 0), "\"01:30:00\""},
              {TimeSpan(1, 2, 3, 4, 500), "\"1.02:03:04.5000000\""},
          }) {
-        service.SetCacheMaxDuration(value);
+        service_.SetCacheMaxDuration(value);
 
         EXPECT_EQ(StoredJson("CacheMaxDuration"), json);
-        EXPECT_EQ(service.CacheMaxDuration(), value) << json;
+        EXPECT_EQ(service_.CacheMaxDuration(), value) << json;
         EXPECT_EQ(bootstrapper.CacheMaxDuration(), value) << json;
     }
 }
@@ -272,8 +272,8 @@ TEST_F(SettingsServiceTest, AnEffectThatFailsComesAfterTheValueIsStored)
 {
     ASSERT_EQ(Framework::Startup::Bootstrapper::Current(), nullptr);
 
-    EXPECT_THROW(service.SetCacheMaxDuration(TimeSpan(0, 3, 0, 0)), std::logic_error);
-    EXPECT_THROW(service.SetUseShellBackButton(false), std::logic_error);
+    EXPECT_THROW(service_.SetCacheMaxDuration(TimeSpan(0, 3, 0, 0)), std::logic_error);
+    EXPECT_THROW(service_.SetUseShellBackButton(false), std::logic_error);
 
     EXPECT_EQ(StoredJson("CacheMaxDuration"), "\"03:00:00\"");
     EXPECT_EQ(StoredJson("UseShellBackButton"), "false");
@@ -326,7 +326,7 @@ TEST_F(SettingsServiceTest, ReadsEveryJsonFormThatConverts)
     };
     for (const StoredCase& c : cases) {
         StoreJson(c.key, c.json);
-        EXPECT_EQ(c.read(service), c.expected) << c.key << " = " << c.json;
+        EXPECT_EQ(c.read(service_), c.expected) << c.key << " = " << c.json;
     }
 }
 
@@ -336,9 +336,9 @@ TEST_F(SettingsServiceTest, ReadsTheSlicedForm)
     StoreSlices("CacheMaxDuration", {"\"1.", "02:03", ":04\""});
     StoreSlices("AppTheme", {"\"Bla", "ck\""});
 
-    EXPECT_EQ(service.SS_BattGrtPercent(), 75);
-    EXPECT_EQ(service.CacheMaxDuration(), TimeSpan(1, 2, 3, 4));
-    EXPECT_EQ(service.AppTheme(), Theme::Black);
+    EXPECT_EQ(service_.SS_BattGrtPercent(), 75);
+    EXPECT_EQ(service_.CacheMaxDuration(), TimeSpan(1, 2, 3, 4));
+    EXPECT_EQ(service_.AppTheme(), Theme::Black);
 }
 
 TEST_F(SettingsServiceTest, AnEntryThatDoesNotConvertFailsTowardsTheCaller)
@@ -359,7 +359,7 @@ TEST_F(SettingsServiceTest, AnEntryThatDoesNotConvertFailsTowardsTheCaller)
     };
     for (const auto& [key, json, read] : cases) {
         StoreJson(key, json);
-        EXPECT_THROW(read(service), Framework::Settings::SettingsFormatError) << key << " = " << json;
+        EXPECT_THROW(read(service_), Framework::Settings::SettingsFormatError) << key << " = " << json;
     }
 }
 
@@ -368,8 +368,8 @@ TEST_F(SettingsServiceTest, AnEntryThatIsNoCompositeFailsTowardsTheCaller)
     Local().Insert("SS_BattLessPercent", Object(std::int32_t{25}));
     Local().Insert("AppTheme", Object("Dark"));
 
-    EXPECT_THROW(service.SS_BattLessPercent(), Framework::Settings::SettingsFormatError);
-    EXPECT_THROW(service.AppTheme(), Framework::Settings::SettingsFormatError);
+    EXPECT_THROW(service_.SS_BattLessPercent(), Framework::Settings::SettingsFormatError);
+    EXPECT_THROW(service_.AppTheme(), Framework::Settings::SettingsFormatError);
 }
 
 TEST_F(SettingsServiceTest, AFailingContainerFailsTowardsTheCaller)
@@ -377,18 +377,18 @@ TEST_F(SettingsServiceTest, AFailingContainerFailsTowardsTheCaller)
     // A folder where the file should be cannot be opened; a damaged file would be set aside.
     std::filesystem::create_directories(Local().File());
 
-    EXPECT_THROW(service.AppRunCount(), SettingsStoreError);
-    EXPECT_THROW(service.AppLiveTile(), SettingsStoreError);
-    EXPECT_THROW(service.SS_IsBadgeNotificationOn(), SettingsStoreError);
-    EXPECT_THROW(service.SetAppRunCount(3), SettingsStoreError);
-    EXPECT_THROW(service.SetSS_BattGrtDisRate(50), SettingsStoreError);
+    EXPECT_THROW(service_.AppRunCount(), SettingsStoreError);
+    EXPECT_THROW(service_.AppLiveTile(), SettingsStoreError);
+    EXPECT_THROW(service_.SS_IsBadgeNotificationOn(), SettingsStoreError);
+    EXPECT_THROW(service_.SetAppRunCount(3), SettingsStoreError);
+    EXPECT_THROW(service_.SetSS_BattGrtDisRate(50), SettingsStoreError);
 }
 
 TEST_F(SettingsServiceTest, AFailedRawCopyLeavesTheTypedEntryStored)
 {
     RefuseWritesUnder("BattLessPercentValue");
 
-    EXPECT_THROW(service.SetSS_BattLessPercent(25), SettingsStoreError);
+    EXPECT_THROW(service_.SetSS_BattLessPercent(25), SettingsStoreError);
 
     EXPECT_EQ(StoredJson("SS_BattLessPercent"), "\"25\"");
     EXPECT_FALSE(Local().HasKey("BattLessPercentValue"));
@@ -396,10 +396,10 @@ TEST_F(SettingsServiceTest, AFailedRawCopyLeavesTheTypedEntryStored)
 
 TEST_F(SettingsServiceTest, AFailedTypedWriteWritesNoRawCopy)
 {
-    service.SetSS_IsBattLowSet(false);
+    service_.SetSS_IsBattLowSet(false);
     RefuseWritesUnder("SS_IsBattLowSet");
 
-    EXPECT_THROW(service.SetSS_IsBattLowSet(true), SettingsStoreError);
+    EXPECT_THROW(service_.SetSS_IsBattLowSet(true), SettingsStoreError);
 
     EXPECT_EQ(StoredJson("SS_IsBattLowSet"), "\"False\"");
     EXPECT_EQ(Local().Lookup("IsBattLowNotifOn"), Object(false)) << "the raw copy was written after a failed write";

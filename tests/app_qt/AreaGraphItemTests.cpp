@@ -58,24 +58,24 @@ protected:
     AreaGraphItemTest()
     {
         QuickTestApplication::Instance();
-        window = std::make_unique<QQuickWindow>();
-        window->setColor(Qt::white);
-        window->resize(640, 240);
+        window_ = std::make_unique<QQuickWindow>();
+        window_->setColor(Qt::white);
+        window_->resize(640, 240);
     }
 
     QImage Render()
     {
-        window->show();
+        window_->show();
         QElapsedTimer timer;
         timer.start();
-        while (!window->isExposed() && timer.elapsed() < 5000) {
+        while (!window_->isExposed() && timer.elapsed() < 5000) {
             QCoreApplication::processEvents();
         }
-        return window->grabWindow();
+        return window_->grabWindow();
     }
 
-    TestSupport::ScopedEnvironment zone{"TZ", "UTC0"};
-    std::unique_ptr<QQuickWindow> window;
+    TestSupport::ScopedEnvironment zone_{"TZ", "UTC0"};
+    std::unique_ptr<QQuickWindow> window_;
 };
 
 TEST_F(AreaGraphItemTest, StartsWithTheControlsDefaults)
@@ -116,7 +116,7 @@ class AreaGraphItemPaintTest : public AreaGraphItemTest {
 protected:
     AreaGraphItem* Show(BatteryItemList samples)
     {
-        auto* item = new AreaGraphItem(window->contentItem());
+        auto* item = new AreaGraphItem(window_->contentItem());
         item->SetColorBrush(Red);
         item->SetAreaHeight(200);
         item->SetAreaWidth(576);
@@ -197,7 +197,7 @@ TEST_F(AreaGraphItemTest, QmlSetsThePropertiesAndAnArrayOfSamples)
     EXPECT_TRUE(item->Graph().Children().empty());
 
     auto* holder = qobject_cast<QQuickItem*>(root.get());
-    holder->setParentItem(window->contentItem());
+    holder->setParentItem(window_->contentItem());
     holder->setWidth(288);
 
     const auto samples = item->DataSourceList();
@@ -255,7 +255,7 @@ TEST_F(AreaGraphItemTest, AcceptsObjectsWithTheSampleFieldsAndAListInAVariant)
 // The control sees the item's size changes: a new width redraws, AreaWidth's own width does not.
 TEST_F(AreaGraphItemTest, ASizeChangeOfAnotherWidthRedraws)
 {
-    auto* item = new AreaGraphItem(window->contentItem());
+    auto* item = new AreaGraphItem(window_->contentItem());
     item->SetAreaWidth(288);
     item->SetDataSourceList(std::make_shared<BatteryItemList>(BatteryItemList{Sample(12, 0, 50)}));
     const QColor blue(0, 0, 255);

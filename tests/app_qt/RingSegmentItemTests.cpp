@@ -80,8 +80,8 @@ void ExpectPixels(const QImage& image, std::initializer_list<Probe> probes)
 // Gathers the warnings logged while it lives.
 class WarningLog {
 public:
-    WarningLog() : _previous(qInstallMessageHandler(&WarningLog::Handle)) { Messages().clear(); }
-    ~WarningLog() { qInstallMessageHandler(_previous); }
+    WarningLog() : previous_(qInstallMessageHandler(&WarningLog::Handle)) { Messages().clear(); }
+    ~WarningLog() { qInstallMessageHandler(previous_); }
 
     static QStringList& Messages()
     {
@@ -97,7 +97,7 @@ private:
         }
     }
 
-    QtMessageHandler _previous;
+    QtMessageHandler previous_;
 };
 
 std::unique_ptr<QObject> Create(QQmlEngine& engine, const char* qml)
@@ -115,23 +115,23 @@ protected:
     RingSegmentItemTest()
     {
         QuickTestApplication::Instance();
-        window = std::make_unique<QQuickWindow>();
-        window->setColor(Qt::white);
-        window->resize(160, 160);
+        window_ = std::make_unique<QQuickWindow>();
+        window_->setColor(Qt::white);
+        window_->resize(160, 160);
     }
 
     QImage Render()
     {
-        window->show();
+        window_->show();
         QElapsedTimer timer;
         timer.start();
-        while (!window->isExposed() && timer.elapsed() < 5000) {
+        while (!window_->isExposed() && timer.elapsed() < 5000) {
             QCoreApplication::processEvents();
         }
-        return window->grabWindow();
+        return window_->grabWindow();
     }
 
-    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickWindow> window_;
 };
 
 TEST_F(RingSegmentItemTest, StartsWithTheControlsDefaults)
@@ -189,10 +189,10 @@ TEST_F(RingSegmentItemTest, PaintsTheQuarterBandOfTheGeometry)
 {
     for (const PaintCase& c : PaintCases) {
         SCOPED_TRACE(c.name);
-        window = std::make_unique<QQuickWindow>();
-        window->setColor(Qt::white);
-        window->resize(160, 160);
-        auto* item = new RingSegmentItem(window->contentItem());
+        window_ = std::make_unique<QQuickWindow>();
+        window_->setColor(Qt::white);
+        window_->resize(160, 160);
+        auto* item = new RingSegmentItem(window_->contentItem());
         item->SetFill(Red);
         item->SetStroke(Blue);
         item->SetStrokeThickness(c.strokeThickness);

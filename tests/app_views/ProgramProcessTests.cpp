@@ -564,7 +564,7 @@ std::vector<SettingsCase> Cases()
 
 class DamagedSettingsProcessTest : public ::testing::TestWithParam<SettingsCase> {
 protected:
-    std::filesystem::path Settings() const { return home.Path() / "Settings"; }
+    std::filesystem::path Settings() const { return home_.Path() / "Settings"; }
     std::filesystem::path LocalFile() const { return Settings() / "local.sqlite"; }
 
     // Starts the application and waits until its first cycle stored a sample, or it ended.
@@ -572,8 +572,8 @@ protected:
     {
         TestSupport::ChildProcess program(Program(), {});
         std::optional<int> ended;
-        (void)Eventually([&] { return StoredRows(home.Path()) >= 1 || (ended = program.TryWait()).has_value(); });
-        const std::int64_t rows = StoredRows(home.Path());
+        (void)Eventually([&] { return StoredRows(home_.Path()) >= 1 || (ended = program.TryWait()).has_value(); });
+        const std::int64_t rows = StoredRows(home_.Path());
         if (!ended) {
             ended = program.TryWait();
         }
@@ -585,8 +585,8 @@ protected:
         return rows;
     }
 
-    ProgramScene scene;
-    const TestSupport::TempHome& home = scene.home;
+    ProgramScene scene_;
+    const TestSupport::TempHome& home_ = scene_.home;
 };
 
 TEST_P(DamagedSettingsProcessTest, TheApplicationAndTheNextBackgroundRunWorkAndSettingsAreStoredAgain)
@@ -597,7 +597,7 @@ TEST_P(DamagedSettingsProcessTest, TheApplicationAndTheNextBackgroundRunWorkAndS
     const std::string before = ReadBytes(LocalFile());
 
     EXPECT_EQ(RunApplicationUntilASample(), 1) << "the first visit of the main page stores one sample";
-    EXPECT_TRUE(std::filesystem::exists(home.Path() / "Platform" / "background-tasks.txt"))
+    EXPECT_TRUE(std::filesystem::exists(home_.Path() / "Platform" / "background-tasks.txt"))
         << "the start registers the background tasks";
 
     const auto setAside = SetAsideFiles(LocalFile());
@@ -610,7 +610,7 @@ TEST_P(DamagedSettingsProcessTest, TheApplicationAndTheNextBackgroundRunWorkAndS
 
     const TestSupport::ProcessResult run = TestSupport::RunProcess(Program().parent_path() / "zandrell-bgtask", {In15});
     EXPECT_EQ(run.exitCode, 0);
-    const auto handoff = home.Path() / "LocalState" / "bgbatteryfile.txt";
+    const auto handoff = home_.Path() / "LocalState" / "bgbatteryfile.txt";
     EXPECT_TRUE(std::filesystem::exists(handoff) && std::filesystem::file_size(handoff) > 0)
         << "the background run appended its record";
 

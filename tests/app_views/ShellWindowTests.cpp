@@ -36,12 +36,12 @@ protected:
     ShellWindowTest()
     {
         Platform::System::Launcher::Override([this](const std::string& uri) {
-            launched.push_back(uri);
-            return launchAnswer;
+            launched_.push_back(uri);
+            return launchAnswer_;
         });
         Platform::Email::EmailManager::Override(
             [this](const std::string& program, const std::vector<std::string>& arguments) {
-                composed.push_back({program, arguments});
+                composed_.push_back({program, arguments});
                 return true;
             });
         auto package = std::make_shared<Package>(Package::FromBuildConfiguration());
@@ -59,9 +59,9 @@ protected:
         Package::Override(nullptr);
     }
 
-    std::vector<std::string> launched;
-    std::vector<Composed> composed;
-    bool launchAnswer = true;
+    std::vector<std::string> launched_;
+    std::vector<Composed> composed_;
+    bool launchAnswer_ = true;
 };
 
 TEST_F(ShellWindowTest, TheActionsLaunchTheirAddressesAndComposeTheFeedbackWithoutAShell)
@@ -77,22 +77,22 @@ TEST_F(ShellWindowTest, TheActionsLaunchTheirAddressesAndComposeTheFeedbackWitho
         EXPECT_NE(shell->MyHamburgerMenu->NavigationService(), nullptr) << "the menu has the root navigation";
 
         shell->SendFeedback();
-        ASSERT_EQ(composed.size(), 1u);
-        EXPECT_EQ(composed[0].program, "xdg-email");
+        ASSERT_EQ(composed_.size(), 1u);
+        EXPECT_EQ(composed_[0].program, "xdg-email");
         const std::vector<std::string> expected{"--subject", "Zan \"drell\"; rm -rf $HOME : ver 1.4.2.0",
                                                 Shared::StringsConstant::FeedbackEmailID()};
-        EXPECT_EQ(composed[0].arguments, expected) << "one subject argument, no body, one recipient";
+        EXPECT_EQ(composed_[0].arguments, expected) << "one subject argument, no body, one recipient";
 
         shell->Launch_RateAndReview();
         shell->Goto_ProVersion();
-        ASSERT_EQ(launched.size(), 2u);
-        EXPECT_EQ(launched[0], "ms-windows-store:REVIEW?PFN=Zandrell.Test_family0");
-        EXPECT_EQ(launched[1], "https://example.invalid/paid-edition");
+        ASSERT_EQ(launched_.size(), 2u);
+        EXPECT_EQ(launched_[0], "ms-windows-store:REVIEW?PFN=Zandrell.Test_family0");
+        EXPECT_EQ(launched_[1], "https://example.invalid/paid-edition");
 
         // A declined launch shows nothing and leaves everything as it was.
-        launchAnswer = false;
+        launchAnswer_ = false;
         shell->Goto_ProVersion();
-        EXPECT_EQ(launched.size(), 3u);
+        EXPECT_EQ(launched_.size(), 3u);
 
         // The theme setter refreshes the shell's menu with the theme it stores.
         auto& settings = Zandrell::Services::SettingsServices::SettingsService::Instance();
@@ -117,8 +117,8 @@ TEST_F(ShellWindowTest, TheMenuTapsRunTheActions)
             ASSERT_NE(button, nullptr) << name;
             ASSERT_TRUE(QMetaObject::invokeMethod(button, "tapped")) << name;
         }
-        EXPECT_EQ(composed.size(), 1u);
-        EXPECT_EQ(launched, (std::vector<std::string>{"ms-windows-store:REVIEW?PFN=Zandrell.Test_family0",
+        EXPECT_EQ(composed_.size(), 1u);
+        EXPECT_EQ(launched_, (std::vector<std::string>{"ms-windows-store:REVIEW?PFN=Zandrell.Test_family0",
                                                       "https://example.invalid/paid-edition"}));
     });
     EXPECT_TRUE(ran);
