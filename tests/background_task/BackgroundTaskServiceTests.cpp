@@ -46,9 +46,9 @@ class BackgroundTaskServiceTest : public ::testing::Test {
 protected:
     BackgroundTaskServiceTest()
     {
-        clock->SetLocal(DateTime(2026, 12, 19, 8, 15, 18));
-        Battery::OverrideAggregateBattery(battery);
-        PowerManager::OverrideCurrent(powerManager);
+        clock_->SetLocal(DateTime(2026, 12, 19, 8, 15, 18));
+        Battery::OverrideAggregateBattery(battery_);
+        PowerManager::OverrideCurrent(powerManager_);
     }
     ~BackgroundTaskServiceTest() override
     {
@@ -57,14 +57,14 @@ protected:
     }
 
     // The culture comes from the environment, as in a real run.
-    BackgroundTaskTests::RunEnvironment environment;
-    TestSupport::ScopedEnvironment zone{"TZ", "America/New_York"};
-    TestSupport::TempHome home;
-    RunScene scene{home.Path()};
-    std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
-    Platform::ScopedClockOverride clockOverride{clock};
-    std::shared_ptr<FakeBattery> battery = std::make_shared<FakeBattery>(Example);
-    std::shared_ptr<FakePowerManager> powerManager = std::make_shared<FakePowerManager>();
+    BackgroundTaskTests::RunEnvironment environment_;
+    TestSupport::ScopedEnvironment zone_{"TZ", "America/New_York"};
+    TestSupport::TempHome home_;
+    RunScene scene_{home_.Path()};
+    std::shared_ptr<Platform::FakeClock> clock_ = std::make_shared<Platform::FakeClock>();
+    Platform::ScopedClockOverride clockOverride_{clock_};
+    std::shared_ptr<FakeBattery> battery_ = std::make_shared<FakeBattery>(Example);
+    std::shared_ptr<FakePowerManager> powerManager_ = std::make_shared<FakePowerManager>();
 };
 
 TEST_F(BackgroundTaskServiceTest, AppendsAChargingReadingInTheCultureOfTheEnvironment)
@@ -89,10 +89,10 @@ TEST_F(BackgroundTaskServiceTest, AppendsAChargingReadingInTheCultureOfTheEnviro
 TEST_F(BackgroundTaskServiceTest, EachRunAppendsOneRecordBehindTheLast)
 {
     BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
-    clock->Advance(TimeSpan::FromMinutes(15));
-    battery->SetReport(BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35000, -9000}));
+    clock_->Advance(TimeSpan::FromMinutes(15));
+    battery_->SetReport(BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35000, -9000}));
     BackgroundTaskService::InitBackgroundTask(NotificationPriority::Low);
-    EXPECT_EQ(scene.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?"
+    EXPECT_EQ(scene_.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?"
                          "12/19/2026 8:30:18 AM*20261219*510*51*85.66*Discharging*45120*40860*35000*9000?");
 }
 
@@ -104,7 +104,7 @@ TEST_F(BackgroundTaskServiceTest, ZeroRateWhileChargingOrDischargingTouchesNothi
                                         BatteryReport::Unreadable(BatteryStatus::Discharging)}) {
         SCOPED_TRACE(static_cast<int>(report.Status()));
         TestSupport::TempHome caseHome;
-        battery->SetReport(report);
+        battery_->SetReport(report);
         BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
         // Not a file, not a folder, not a setting.
         EXPECT_TRUE(std::filesystem::is_empty(caseHome.Path()));
@@ -128,7 +128,7 @@ TEST_F(BackgroundTaskServiceTest, ZeroRateWhenIdleOrWithoutBatteryIsAFullRun)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         TestSupport::TempHome caseHome;
-        battery->SetReport(c.report);
+        battery_->SetReport(c.report);
         BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
         EXPECT_EQ(RunScene(caseHome.Path()).HandOff(), c.record);
         const RunScene caseScene(caseHome.Path());
@@ -161,7 +161,7 @@ TEST_F(BackgroundTaskServiceTest, RatesBelowFiftyMilliwattsAreAFullRun)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         TestSupport::TempHome caseHome;
-        battery->SetReport(c.report);
+        battery_->SetReport(c.report);
         BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
         const RunScene caseScene(caseHome.Path());
         EXPECT_EQ(caseScene.HandOff(), c.record);
@@ -196,9 +196,9 @@ TEST_F(BackgroundTaskServiceTest, TileShowsTheRunsFiguresInItsCultureAndStyle)
         ApplicationSettingsHelper::SaveSettingsValue("TimeSinceLastChargeDateTimeStamp",
                                                      DateTime::Now().AddMinutes(-10).ToString());
         ApplicationSettingsHelper::SaveSettingsValue("BGTask_PrevTaskRunBatPercent", 99.0);
-        battery->SetReport(BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35731, -12500}));
-        powerManager->SetBatteryStatus(BatteryStatus::Discharging);
-        powerManager->SetRemainingDischargeTime(TimeSpan::FromMinutes(95.5));
+        battery_->SetReport(BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35731, -12500}));
+        powerManager_->SetBatteryStatus(BatteryStatus::Discharging);
+        powerManager_->SetRemainingDischargeTime(TimeSpan::FromMinutes(95.5));
 
         BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
 
@@ -217,42 +217,42 @@ TEST_F(BackgroundTaskServiceTest, TileShowsTheRunsFiguresInItsCultureAndStyle)
 
 TEST_F(BackgroundTaskServiceTest, UnopenableSettingsStillGiveTheTileAndTheRecord)
 {
-    scene.BlockSettings();
+    scene_.BlockSettings();
     BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
-    EXPECT_EQ(scene.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?");
-    EXPECT_TRUE(scene.Tile("1"));
-    EXPECT_TRUE(scene.Tile("2"));
+    EXPECT_EQ(scene_.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?");
+    EXPECT_TRUE(scene_.Tile("1"));
+    EXPECT_TRUE(scene_.Tile("2"));
     // The alert step fails when it stores the percentage, before any rule.
-    EXPECT_EQ(scene.ToastIds(), std::vector<int>{});
+    EXPECT_EQ(scene_.ToastIds(), std::vector<int>{});
 }
 
 TEST_F(BackgroundTaskServiceTest, UnwritableLocalFolderLosesOnlyTheRecord)
 {
-    std::ofstream(home.Path() / "LocalState") << "in the way";
-    battery->SetReport(BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}));
+    std::ofstream(home_.Path() / "LocalState") << "in the way";
+    battery_->SetReport(BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}));
     BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
-    EXPECT_TRUE(std::filesystem::is_regular_file(home.Path() / "LocalState"));
-    EXPECT_TRUE(scene.Tile("1"));
-    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+    EXPECT_TRUE(std::filesystem::is_regular_file(home_.Path() / "LocalState"));
+    EXPECT_TRUE(scene_.Tile("1"));
+    EXPECT_EQ(scene_.ToastIds(), std::vector<int>{1111});
 }
 
 TEST_F(BackgroundTaskServiceTest, FailingTileDoesNotStopTheAlertsOrTheRecord)
 {
-    std::filesystem::create_directories(home.Path() / "Platform");
-    std::ofstream(home.Path() / "Platform" / "tiles") << "in the way";
-    battery->SetReport(BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}));
+    std::filesystem::create_directories(home_.Path() / "Platform");
+    std::ofstream(home_.Path() / "Platform" / "tiles") << "in the way";
+    battery_->SetReport(BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}));
     BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
-    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
-    EXPECT_TRUE(scene.HandOff());
+    EXPECT_EQ(scene_.ToastIds(), std::vector<int>{1111});
+    EXPECT_TRUE(scene_.HandOff());
 }
 
 TEST_F(BackgroundTaskServiceTest, FailingAlertDoesNotStopTheRecord)
 {
     // The toast record cannot be written: a folder stands where the log goes.
-    std::filesystem::create_directories(home.Path() / "Platform" / "notifications.log");
-    battery->SetReport(BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}));
+    std::filesystem::create_directories(home_.Path() / "Platform" / "notifications.log");
+    battery_->SetReport(BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}));
     BackgroundTaskService::InitBackgroundTask(NotificationPriority::High);
-    EXPECT_EQ(scene.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*99.8*Charging*50000*50000*49900*3000?");
+    EXPECT_EQ(scene_.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*99.8*Charging*50000*50000*49900*3000?");
 }
 
 } // namespace

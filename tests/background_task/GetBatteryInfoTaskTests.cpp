@@ -30,8 +30,8 @@ class GetBatteryInfoTaskConcurrencyTest : public ::testing::Test {
 protected:
     GetBatteryInfoTaskConcurrencyTest()
     {
-        Platform::Power::Battery::OverrideAggregateBattery(battery);
-        Platform::Power::PowerManager::OverrideCurrent(powerManager);
+        Platform::Power::Battery::OverrideAggregateBattery(battery_);
+        Platform::Power::PowerManager::OverrideCurrent(powerManager_);
     }
     ~GetBatteryInfoTaskConcurrencyTest() override
     {
@@ -39,9 +39,9 @@ protected:
         Platform::Power::PowerManager::OverrideCurrent(nullptr);
     }
 
-    BackgroundTaskTests::RunEnvironment environment;
-    std::shared_ptr<Platform::Power::FakeBattery> battery = std::make_shared<Platform::Power::FakeBattery>();
-    std::shared_ptr<Platform::Power::FakePowerManager> powerManager = std::make_shared<Platform::Power::FakePowerManager>();
+    BackgroundTaskTests::RunEnvironment environment_;
+    std::shared_ptr<Platform::Power::FakeBattery> battery_ = std::make_shared<Platform::Power::FakeBattery>();
+    std::shared_ptr<Platform::Power::FakePowerManager> powerManager_ = std::make_shared<Platform::Power::FakePowerManager>();
 };
 
 TEST_F(GetBatteryInfoTaskConcurrencyTest, EachTaskAppliesItsRuleSet)
@@ -67,9 +67,9 @@ TEST_F(GetBatteryInfoTaskConcurrencyTest, EachTaskAppliesItsRuleSet)
             SCOPED_TRACE(std::string(c.name) + " " + entryPoint);
             TestSupport::TempHome home;
             BackgroundTaskTests::RunScene::SwitchEveryAlertOn(c.previousPercent);
-            battery->SetReport(c.report);
-            powerManager->SetBatteryStatus(c.report.Status());
-            powerManager->SetRemainingDischargeTime(Platform::TimeSpan::FromMinutes(6));
+            battery_->SetReport(c.report);
+            powerManager_->SetBatteryStatus(c.report.Status());
+            powerManager_->SetRemainingDischargeTime(Platform::TimeSpan::FromMinutes(6));
 
             const bool lowSet = std::string(entryPoint).ends_with("In25_Task");
             ASSERT_EQ(BackgroundTaskHost::RunTask(ActivationFactory::ActivateInstance(entryPoint)),

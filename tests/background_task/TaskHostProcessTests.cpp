@@ -124,9 +124,9 @@ bool TilesAndBadge(const RunScene& scene, const std::string& badgeValue)
 
 class TaskHostProcessTest : public ::testing::Test {
 protected:
-    BackgroundTaskTests::RunEnvironment environment;
-    TestSupport::TempHome home;
-    RunScene scene{home.Path()};
+    BackgroundTaskTests::RunEnvironment environment_;
+    TestSupport::TempHome home_;
+    RunScene scene_{home_.Path()};
 };
 
 TEST_F(TaskHostProcessTest, RunAppendsOneRecordAndUpdatesTileBadgeAndToasts)
@@ -183,10 +183,10 @@ TEST_F(TaskHostProcessTest, ATrickleOfDischargeGivesNoDischargeTimeAlert)
     const HostResult result = RunHost({In15});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
-    const auto record = OnlyRecord(scene);
+    const auto record = OnlyRecord(scene_);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->ChargeRateInMilliwatts, 30);
-    EXPECT_EQ(scene.ToastIds(), std::vector<int>{});
+    EXPECT_EQ(scene_.ToastIds(), std::vector<int>{});
 }
 
 TEST_F(TaskHostProcessTest, RunsOnTheSimulatedBattery)
@@ -196,11 +196,11 @@ TEST_F(TaskHostProcessTest, RunsOnTheSimulatedBattery)
     const HostResult result = RunHost({In15});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
-    const auto record = OnlyRecord(scene);
+    const auto record = OnlyRecord(scene_);
     ASSERT_TRUE(record);
     EXPECT_GT(record->FullChargeCapacityInMilliwattHours, 0);
-    EXPECT_TRUE(scene.Tile("1"));
-    EXPECT_TRUE(scene.Badge());
+    EXPECT_TRUE(scene_.Tile("1"));
+    EXPECT_TRUE(scene_.Badge());
 }
 
 TEST_F(TaskHostProcessTest, WrongUsageSaysWhyAndWritesNothing)
@@ -222,7 +222,7 @@ TEST_F(TaskHostProcessTest, WrongUsageSaysWhyAndWritesNothing)
         const HostResult result = RunHost(c.arguments);
         EXPECT_NE(result.exitCode, 0);
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
-        EXPECT_TRUE(NothingWritten(home.Path()));
+        EXPECT_TRUE(NothingWritten(home_.Path()));
     }
 }
 
@@ -232,36 +232,36 @@ TEST_F(TaskHostProcessTest, ZeroRateWhileChargingWritesNothingAtAll)
     const HostResult result = RunHost({In15});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
-    EXPECT_TRUE(NothingWritten(home.Path()));
+    EXPECT_TRUE(NothingWritten(home_.Path()));
 }
 
 TEST_F(TaskHostProcessTest, UnopenableSettingsStoreStillGivesTileAndRecord)
 {
     ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
-    scene.BlockSettings();
+    scene_.BlockSettings();
     const HostResult result = RunHost({In15});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
-    EXPECT_TRUE(OnlyRecord(scene));
-    EXPECT_TRUE(TilesAndBadge(scene, "99"));
+    EXPECT_TRUE(OnlyRecord(scene_));
+    EXPECT_TRUE(TilesAndBadge(scene_, "99"));
     // The alert step stops when it cannot store the percentage.
-    EXPECT_EQ(scene.ToastIds(), std::vector<int>{});
-    EXPECT_TRUE(TestSupport::SetAsideFiles(home.Path() / "Settings" / "local.sqlite").empty());
+    EXPECT_EQ(scene_.ToastIds(), std::vector<int>{});
+    EXPECT_TRUE(TestSupport::SetAsideFiles(home_.Path() / "Settings" / "local.sqlite").empty());
 }
 
 // The run that meets a damaged store first sets it aside and works as on a new one.
 TEST_F(TaskHostProcessTest, DamagedSettingsStoreIsSetAsideAndTheRunAlertsAsOnANewOne)
 {
     ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
-    scene.CorruptSettings();
-    const auto file = home.Path() / "Settings" / "local.sqlite";
+    scene_.CorruptSettings();
+    const auto file = home_.Path() / "Settings" / "local.sqlite";
     const std::string damaged = TestSupport::ReadBytes(file);
     const HostResult result = RunHost({In15});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
-    EXPECT_TRUE(OnlyRecord(scene));
-    EXPECT_TRUE(TilesAndBadge(scene, "99"));
-    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+    EXPECT_TRUE(OnlyRecord(scene_));
+    EXPECT_TRUE(TilesAndBadge(scene_, "99"));
+    EXPECT_EQ(scene_.ToastIds(), std::vector<int>{1111});
     const auto setAside = TestSupport::SetAsideFiles(file);
     ASSERT_EQ(setAside.size(), 1u);
     EXPECT_TRUE(TestSupport::ReadBytes(setAside.front()) == damaged);
@@ -292,21 +292,21 @@ TEST_F(TaskHostProcessTest, UnwritableLocalFolderLosesOnlyTheRecord)
 {
     ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
     // Tests run as root, whom permissions do not stop: a file where the folder should be does.
-    std::ofstream(home.Path() / "LocalState") << "not a folder";
+    std::ofstream(home_.Path() / "LocalState") << "not a folder";
     const HostResult result = RunHost({In15});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
-    EXPECT_TRUE(std::filesystem::is_regular_file(home.Path() / "LocalState"));
-    EXPECT_EQ(Contents(home.Path() / "LocalState"), "not a folder");
-    EXPECT_TRUE(TilesAndBadge(scene, "99"));
-    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+    EXPECT_TRUE(std::filesystem::is_regular_file(home_.Path() / "LocalState"));
+    EXPECT_EQ(Contents(home_.Path() / "LocalState"), "not a folder");
+    EXPECT_TRUE(TilesAndBadge(scene_, "99"));
+    EXPECT_EQ(scene_.ToastIds(), std::vector<int>{1111});
 }
 
 // The lost record leaves a trace naming where it was dropped, but only when asked for.
 TEST_F(TaskHostProcessTest, TheDebugTraceTellsWhyTheRecordWasNotStored)
 {
     ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
-    std::ofstream(home.Path() / "LocalState") << "not a folder";
+    std::ofstream(home_.Path() / "LocalState") << "not a folder";
     struct Case {
         std::optional<std::string> setting;
         bool traced;
@@ -333,9 +333,9 @@ TEST_F(TaskHostProcessTest, WithoutASessionBusTheToastsAreStillRecorded)
     const HostResult result = RunHost({In15});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
-    EXPECT_TRUE(OnlyRecord(scene));
-    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
-    EXPECT_NE(Contents(home.Path() / "Platform" / "notifications.log").find("\"notificationId\":0"), std::string::npos);
+    EXPECT_TRUE(OnlyRecord(scene_));
+    EXPECT_EQ(scene_.ToastIds(), std::vector<int>{1111});
+    EXPECT_NE(Contents(home_.Path() / "Platform" / "notifications.log").find("\"notificationId\":0"), std::string::npos);
 }
 
 TEST_F(TaskHostProcessTest, WithASessionBusButNoNotificationServer)
@@ -347,8 +347,8 @@ TEST_F(TaskHostProcessTest, WithASessionBusButNoNotificationServer)
     ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("charging_full"));
     const HostResult result = RunProgram(session, {"--", HostPath().string(), In15});
     EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_TRUE(OnlyRecord(scene));
-    EXPECT_EQ(scene.ToastIds(), std::vector<int>{1111});
+    EXPECT_TRUE(OnlyRecord(scene_));
+    EXPECT_EQ(scene_.ToastIds(), std::vector<int>{1111});
 }
 
 // A link planted where the hand-off file belongs: the run loses its record rather than write
@@ -359,16 +359,16 @@ TEST_F(TaskHostProcessTest, ALinkAtTheHandOffFileIsNotFollowed)
     const TestSupport::TempFolder elsewhere;
     const auto target = elsewhere.Path() / "target.txt";
     std::ofstream(target) << "not a hand-off file";
-    std::filesystem::create_directories(scene.HandOffFile().parent_path());
-    std::filesystem::create_symlink(target, scene.HandOffFile());
+    std::filesystem::create_directories(scene_.HandOffFile().parent_path());
+    std::filesystem::create_symlink(target, scene_.HandOffFile());
 
     const HostResult result = RunHost({In15});
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
     EXPECT_EQ(Contents(target), "not a hand-off file");
-    EXPECT_TRUE(std::filesystem::is_symlink(scene.HandOffFile()));
-    EXPECT_TRUE(TilesAndBadge(scene, "99"));
+    EXPECT_TRUE(std::filesystem::is_symlink(scene_.HandOffFile()));
+    EXPECT_TRUE(TilesAndBadge(scene_, "99"));
 }
 
 // Counts the opens of every file and folder of a power-supply tree, by whatever process, from
@@ -523,7 +523,7 @@ TEST_F(TaskHostProcessTest, AfterARunTheSettingsFileAndItsLogHoldItsSettings)
     RunScene::SwitchEveryAlertOn(50.0);
     ASSERT_EQ(RunHost({In15}).exitCode, 0);
 
-    const auto file = home.Path() / "Settings" / "local.sqlite";
+    const auto file = home_.Path() / "Settings" / "local.sqlite";
     const TestSupport::TempFolder elsewhere;
     std::filesystem::copy_file(file, elsewhere.Path() / "copy.sqlite");
     if (std::filesystem::exists(file.string() + "-wal")) {
