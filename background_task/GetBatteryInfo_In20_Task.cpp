@@ -6,9 +6,9 @@ namespace BackgroundTask {
 
 void GetBatteryInfo_In20_Task::Run(Platform::Background::IBackgroundTaskInstance& taskInstance)
 {
-    _deferral = taskInstance.GetDeferral();
+    deferral_ = taskInstance.GetDeferral();
     Shared::Services::BackgroundTaskService::InitBackgroundTask(Shared::Services::NotificationPriority::Medium);
-    _deferral->Complete();
+    deferral_->Complete();
 }
 
 } // namespace BackgroundTask

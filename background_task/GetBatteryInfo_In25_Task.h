@@ -13,7 +13,7 @@ public:
     void Run(Platform::Background::IBackgroundTaskInstance& taskInstance) override;
 
 private:
-    std::shared_ptr<Platform::Background::BackgroundTaskDeferral> _deferral;
+    std::shared_ptr<Platform::Background::BackgroundTaskDeferral> deferral_;
 };
 
 } // namespace BackgroundTask
