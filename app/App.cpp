@@ -27,9 +27,8 @@ using Services::SettingsServices::Theme;
 
 App::App(AppViews views, ViewModels::ViewModelLocator& locator) : views_(std::move(views)), locator_(locator)
 {
-    SetSplashFactory([this](const Framework::Startup::SplashScreen&) {
-        return views_.Splash ? views_.Splash() : nullptr;
-    });
+    SetSplashFactory(
+        [this](const Framework::Startup::SplashScreen&) { return views_.Splash ? views_.Splash() : nullptr; });
     DecideCurrDeviceFamily();
     // A stored value that cannot be read must not stop every start: its default is taken.
     const Theme theme = SettingOrDefault(&SettingsService::AppTheme, SettingsService::AppThemeDefault);
@@ -49,8 +48,8 @@ Framework::Task<void> App::OnInitializeAsync(const Framework::Startup::Activated
     if (std::dynamic_pointer_cast<Framework::Controls::IModalDialog>(window->Content()) != nullptr) {
         co_return;
     }
-    auto& navigation = NavigationServiceFactory(Framework::Startup::BackButton::Attach,
-                                                Framework::Startup::ExistingContent::Include);
+    auto& navigation =
+        NavigationServiceFactory(Framework::Startup::BackButton::Attach, Framework::Startup::ExistingContent::Include);
     auto dialog = views_.ModalDialog();
     dialog->SetDisableBackButtonWhenModal(true);
     dialog->SetContent(views_.Shell(navigation));

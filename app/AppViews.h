@@ -14,7 +14,8 @@ namespace Zandrell {
 struct AppViews {
     std::function<std::shared_ptr<Framework::Controls::IFrameworkElement>()> Splash;
     std::function<std::shared_ptr<Framework::Controls::IModalDialog>()> ModalDialog;
-    std::function<std::shared_ptr<Framework::Controls::IFrameworkElement>(Framework::Navigation::INavigationService&)> Shell;
+    std::function<std::shared_ptr<Framework::Controls::IFrameworkElement>(Framework::Navigation::INavigationService&)>
+        Shell;
     std::function<std::shared_ptr<Framework::Controls::IFrameworkElement>()> Busy;
 };
 

@@ -123,7 +123,8 @@ BENCHMARK(TileAndBadge);
 void AlertsWithOneToast(benchmark::State& state)
 {
     RecordsStep(state, [](const BG_BatteryInfoData& data, const BG_BatterySettings& settings) {
-        Shared::Services::NotificationService::InitNotification(data, Shared::Services::NotificationPriority::High, settings);
+        Shared::Services::NotificationService::InitNotification(data, Shared::Services::NotificationPriority::High,
+                                                                settings);
     });
 }
 BENCHMARK(AlertsWithOneToast);

@@ -357,8 +357,18 @@ void AddUnlessStoredToAFilledTable(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(AddToAFilledTable)->Args({500'000, 1})->Args({500'000, 0})->Iterations(2'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(AddUnlessStoredToAFilledTable)->Args({500'000, 0})->Args({500'000, 1})->Iterations(2'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddToAFilledTable)
+    ->Args({500'000, 1})
+    ->Args({500'000, 0})
+    ->Iterations(2'000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddUnlessStoredToAFilledTable)
+    ->Args({500'000, 0})
+    ->Args({500'000, 1})
+    ->Iterations(2'000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartupRead)->Arg(20'000)->Arg(500'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptyOperation)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenAndClose)->Unit(benchmark::kMicrosecond);

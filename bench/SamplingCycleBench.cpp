@@ -24,10 +24,10 @@
 #include "testing/platform/FakeBattery.h"
 #include "testing/platform/FakePowerManager.h"
 
+#include "bench/SampleRows.h"
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
-#include "bench/SampleRows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,14 +60,15 @@ std::filesystem::path MakeTempFolder()
     return pattern;
 }
 
-
 // User and system time of every thread of the process: the cycle runs on the pool and the
 // user-interface thread, which the benchmark's own CPU column does not see.
 double ProcessCpuMs()
 {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -122,10 +123,11 @@ public:
     void RunCycle()
     {
         std::optional<Framework::Task<void>> cycle;
-        pool_->Run([&] {
-                 vm_->SetbatteryReportItem(std::make_shared<const Shared::Models::BatteryReportItem>(Report()));
-                 cycle.emplace(vm_->StartCalculating());
-             })
+        pool_
+            ->Run([&] {
+                vm_->SetbatteryReportItem(std::make_shared<const Shared::Models::BatteryReportItem>(Report()));
+                cycle.emplace(vm_->StartCalculating());
+            })
             .Get();
         cycle->Get();
         FinishJobs();
@@ -142,7 +144,10 @@ private:
         ui_.PostAndWait(Framework::DispatcherPriority::Normal, [&] { task.emplace(start()); });
         task->Get();
     }
-    void FinishJobs() { pool_->Run([] {}).Get(); }
+    void FinishJobs()
+    {
+        pool_->Run([] {}).Get();
+    }
 
     std::filesystem::path home_;
     std::filesystem::path units_;

@@ -11,12 +11,12 @@
 // count from ZANDRELL_BENCH_LAUNCH (the launcher's $EPOCHREALTIME just before exec), else from
 // the kernel's process start time, which has only clock-tick resolution.
 
-#include "bench/SampleRows.h"
 #include "app/App.h"
-#include "app/database/Battery/BatteryDatabase.h"
 #include "app/Views/MainPage.h"
 #include "app/Views/Program.h"
+#include "app/database/Battery/BatteryDatabase.h"
 #include "app/viewmodels/ViewModelLocator.h"
+#include "bench/SampleRows.h"
 #include "framework/qt/QtApplicationHost.h"
 #include "framework/qt/QtFrame.h"
 #include "framework/qt/QtModalDialog.h"
@@ -160,7 +160,8 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     int qtArgc = 1;
     Framework::Qt::QtApplicationHost host(qtArgc, argv);
-    QGuiApplication::setApplicationName(QString::fromStdString(Platform::ApplicationModel::Package::Current().DisplayName));
+    QGuiApplication::setApplicationName(
+        QString::fromStdString(Platform::ApplicationModel::Package::Current().DisplayName));
     host.Window().Window().resize(1100, 760);
     auto& locator = Zandrell::Program::Locator();
     Zandrell::Program::Prepare(host, locator);
@@ -189,7 +190,8 @@ int main(int argc, char** argv)
             marks.dataLoaded = now;
         }
         auto* frame = Framework::Qt::QtFrame::Find(Zandrell::App::NavService);
-        const bool mainShown = frame != nullptr && dynamic_cast<Zandrell::Views::MainPage*>(frame->ShownPage()) != nullptr;
+        const bool mainShown =
+            frame != nullptr && dynamic_cast<Zandrell::Views::MainPage*>(frame->ShownPage()) != nullptr;
         if (mainShown && marks.pageShown < 0) {
             marks.pageShown = now;
         }
@@ -205,7 +207,8 @@ int main(int argc, char** argv)
         }
         auto* root = dynamic_cast<Framework::Qt::QtModalDialog*>(host.Window().Content().get());
         valueVisibleInFrame = valuesInFrame && percentText != nullptr && IsDrawn(percentText) &&
-                              !percentText->property("text").toString().isEmpty() && root != nullptr && !root->IsModal();
+                              !percentText->property("text").toString().isEmpty() && root != nullptr &&
+                              !root->IsModal();
     });
 
     // The entrance animation runs about 1.6 s after the page is shown.
@@ -281,8 +284,8 @@ int main(int argc, char** argv)
     std::printf("main=%.1f host=%.1f splash=%.1f loaded=%.1f page=%.1f splash_gone=%.1f values=%.1f visible=%.1f "
                 "max_gap=%.1f frames=%d rss_mib=%.1f hwm_mib=%.1f idle_cpu_ms=%.0f idle_frames=%d\n",
                 Ms(mainEntered - launched), hostMade, marks.splashFrame, marks.dataLoaded, marks.pageShown,
-                marks.splashGone, marks.valuesFrame, marks.visibleFrame, marks.maxGap, marks.framesWhileLoading, rss, hwm, idleCpu,
-                idleFrames);
+                marks.splashGone, marks.valuesFrame, marks.visibleFrame, marks.maxGap, marks.framesWhileLoading, rss,
+                hwm, idleCpu, idleFrames);
     std::fflush(nullptr);
     // As the application itself: pool and watcher threads may still be running.
     std::_Exit(code == 0 && marks.visibleFrame >= 0 ? 0 : 1);

@@ -22,7 +22,7 @@ const BatteryItemList& Samples()
     static const BatteryItemList samples = [] {
         constexpr int Count = 20'000;
         const std::array<const char*, 8> cycle{"Discharging", "Discharging", "Discharging", "Discharging",
-                                              "Discharging", "Charging",    "Charging",    "Idle"};
+                                               "Discharging", "Charging",    "Charging",    "Idle"};
         BatteryItemList list;
         list.reserve(Count);
         Platform::DateTime stamp = Platform::DateTime::Now();
@@ -62,19 +62,36 @@ void Run(benchmark::State& state, Entry entry)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
 }
 
-void BM_TotalTimeOnCharger(benchmark::State& state) { Run(state, GlobalService::GetTotalTimeOnCharger); }
-void BM_TotalTimeOnDischarging(benchmark::State& state) { Run(state, GlobalService::GetTotalTimeOnDischarging); }
-void BM_TotalTimeOnIdle(benchmark::State& state) { Run(state, GlobalService::GetTotalTimeOnIdle); }
-void BM_PluggedInCount(benchmark::State& state) { Run(state, GlobalService::GetPluggedInCount); }
+void BM_TotalTimeOnCharger(benchmark::State& state)
+{
+    Run(state, GlobalService::GetTotalTimeOnCharger);
+}
+void BM_TotalTimeOnDischarging(benchmark::State& state)
+{
+    Run(state, GlobalService::GetTotalTimeOnDischarging);
+}
+void BM_TotalTimeOnIdle(benchmark::State& state)
+{
+    Run(state, GlobalService::GetTotalTimeOnIdle);
+}
+void BM_PluggedInCount(benchmark::State& state)
+{
+    Run(state, GlobalService::GetPluggedInCount);
+}
 void BM_AverageChargeSpeed(benchmark::State& state)
 {
-    Run(state, [](const BatteryItemList& samples) { return GlobalService::GetAverageChargeSpeedPer(samples, &Reading()); });
+    Run(state,
+        [](const BatteryItemList& samples) { return GlobalService::GetAverageChargeSpeedPer(samples, &Reading()); });
 }
 void BM_AverageDischargeSpeed(benchmark::State& state)
 {
-    Run(state, [](const BatteryItemList& samples) { return GlobalService::GetAverageDischargeSpeedPer(samples, &Reading()); });
+    Run(state,
+        [](const BatteryItemList& samples) { return GlobalService::GetAverageDischargeSpeedPer(samples, &Reading()); });
 }
-void BM_TimeSinceLastCharge(benchmark::State& state) { Run(state, GlobalService::Calculate_TimeSinceLastCharge); }
+void BM_TimeSinceLastCharge(benchmark::State& state)
+{
+    Run(state, GlobalService::Calculate_TimeSinceLastCharge);
+}
 
 } // namespace
 

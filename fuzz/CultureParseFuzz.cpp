@@ -1,9 +1,9 @@
 // Numbers and date-times as the three cultures read them, from any text; a custom format too.
 #include "fuzz/support/Check.h"
 #include "platform/foundation/Clock.h"
-#include "testing/platform/FakeClock.h"
 #include "platform/foundation/DateTime.h"
 #include "platform/globalization/CultureInfo.h"
+#include "testing/platform/FakeClock.h"
 
 #include <array>
 #include <cmath>

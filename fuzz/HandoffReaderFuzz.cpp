@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(parsed.ConsumedBytes != 0 || text.find(HandoffRecordFormat::Terminator) == std::string_view::npos);
         // The fragment after the cut holds no record, and the cut part alone reads the same.
         FUZZ_CHECK(text.find(HandoffRecordFormat::Terminator, parsed.ConsumedBytes) == std::string_view::npos);
-        const HandoffRecordFormat::ParsedText again = HandoffRecordFormat::Parse(text.substr(0, parsed.ConsumedBytes), culture);
+        const HandoffRecordFormat::ParsedText again =
+            HandoffRecordFormat::Parse(text.substr(0, parsed.ConsumedBytes), culture);
         FUZZ_CHECK(SameRecords(again.Records, parsed.Records));
         FUZZ_CHECK(again.ConsumedBytes == parsed.ConsumedBytes);
         FUZZ_CHECK(parsed.Records.size() <= static_cast<std::size_t>(std::count(text.begin(), text.end(), '?')));

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     measurements.RemainingCapacityInMilliwattHours = Measurement(input);
     measurements.ChargeRateInMilliwatts = Measurement(input);
     // The writer's clock shows whole seconds in the file; any instant of the calendar.
-    const std::int64_t seconds = input.ConsumeIntegralInRange<std::int64_t>(0, DateTime::MaxTicks / TimeSpan::TicksPerSecond);
+    const std::int64_t seconds =
+        input.ConsumeIntegralInRange<std::int64_t>(0, DateTime::MaxTicks / TimeSpan::TicksPerSecond);
     const DateTime stamp(seconds * TimeSpan::TicksPerSecond, Platform::DateTimeKind::Local);
     const BatteryReportItem reading(BatteryReport(status, measurements));
 

@@ -16,21 +16,53 @@
 
 namespace {
 
-constexpr std::array<const char*, 20> Attributes{
-    "type", "status", "scope", "present", "online", "capacity", "energy_full", "energy_now",
-    "energy_full_design", "power_now", "charge_full", "charge_now", "charge_full_design", "current_now",
-    "voltage_now", "voltage_max_design", "voltage_min_design", "manufacturer", "model_name", "uevent"};
+constexpr std::array<const char*, 20> Attributes{"type",
+                                                 "status",
+                                                 "scope",
+                                                 "present",
+                                                 "online",
+                                                 "capacity",
+                                                 "energy_full",
+                                                 "energy_now",
+                                                 "energy_full_design",
+                                                 "power_now",
+                                                 "charge_full",
+                                                 "charge_now",
+                                                 "charge_full_design",
+                                                 "current_now",
+                                                 "voltage_now",
+                                                 "voltage_max_design",
+                                                 "voltage_min_design",
+                                                 "manufacturer",
+                                                 "model_name",
+                                                 "uevent"};
 
-constexpr std::array<const char*, 16> Words{
-    "Battery\n", "Mains\n", "USB\n", "Charging\n", "Discharging\n", "Full\n", "Not charging\n", "Unknown\n",
-    "Device\n", "System\n", "1\n", "0\n", "-1\n", "9223372036854775807\n", "-9223372036854775808\n", "\n"};
+constexpr std::array<const char*, 16> Words{"Battery\n",
+                                            "Mains\n",
+                                            "USB\n",
+                                            "Charging\n",
+                                            "Discharging\n",
+                                            "Full\n",
+                                            "Not charging\n",
+                                            "Unknown\n",
+                                            "Device\n",
+                                            "System\n",
+                                            "1\n",
+                                            "0\n",
+                                            "-1\n",
+                                            "9223372036854775807\n",
+                                            "-9223372036854775808\n",
+                                            "\n"};
 
 std::string Content(FuzzedDataProvider& input)
 {
     switch (input.ConsumeIntegralInRange<int>(0, 3)) {
-    case 0: return Words[input.ConsumeIntegralInRange<std::size_t>(0, Words.size() - 1)];
-    case 1: return std::to_string(input.ConsumeIntegral<std::int64_t>()) + "\n";
-    case 2: return std::to_string(input.ConsumeIntegralInRange<std::int64_t>(0, 100'000'000)) + "\n";
+    case 0:
+        return Words[input.ConsumeIntegralInRange<std::size_t>(0, Words.size() - 1)];
+    case 1:
+        return std::to_string(input.ConsumeIntegral<std::int64_t>()) + "\n";
+    case 2:
+        return std::to_string(input.ConsumeIntegralInRange<std::int64_t>(0, 100'000'000)) + "\n";
     default:
         // Longer than a page now and then: the reader takes one page.
         return input.ConsumeBool() ? input.ConsumeRandomLengthString(64)

@@ -42,7 +42,8 @@ CompositeValue Entry(FuzzedDataProvider& input)
         count = input.ConsumeIntegralInRange<std::int64_t>(-2, 6);
     }
     for (int slice = 0; slice < slices; ++slice) {
-        std::string text = slice + 1 == slices ? input.ConsumeRemainingBytesAsString() : input.ConsumeRandomLengthString(32);
+        std::string text =
+            slice + 1 == slices ? input.ConsumeRemainingBytesAsString() : input.ConsumeRandomLengthString(32);
         entry.Insert("Part" + std::to_string(slice), std::move(text));
     }
     if (form == 1) {

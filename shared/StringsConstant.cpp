@@ -72,7 +72,8 @@ std::string StringsConstant::MinutesToTimeConvertor(double value)
         const std::int32_t rest = minutes % 60;
         const auto& culture = Platform::Globalization::CultureInfo::CurrentCulture();
         if (days > 0) {
-            return culture.FormatInteger(days) + "d " + culture.FormatInteger(hours) + "h " + culture.FormatInteger(rest) + "m";
+            return culture.FormatInteger(days) + "d " + culture.FormatInteger(hours) + "h " +
+                   culture.FormatInteger(rest) + "m";
         }
         if (hours > 0) {
             return culture.FormatInteger(hours) + "h " + culture.FormatInteger(rest) + "m";

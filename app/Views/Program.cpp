@@ -17,6 +17,7 @@
 #include "app/Views/Splash.h"
 #include "app/Views/ViewsModule.h"
 #include "app/controls/qt/ControlsModule.h"
+#include "app/models/Battery/BatteryItemList.h"
 #include "app/viewmodels/GraphPageViewModel.h"
 #include "app/viewmodels/PageTypes.h"
 #include "app/viewmodels/SettingItem.h"
@@ -24,7 +25,6 @@
 #include "app/viewmodels/ViewModelLocator.h"
 #include "framework/qt/QtModalDialog.h"
 #include "framework/qt/QtValueConverter.h"
-#include "app/models/Battery/BatteryItemList.h"
 #include "framework/qt/QtWindow.h"
 #include "framework/startup/SplashScreen.h"
 #include "platform/appmodel/Package.h"
@@ -72,8 +72,8 @@ void ReportRunningCopy(const SingleInstance& instance)
     } else if (instance.Answer() == InstanceRequest::Answer::NotOurs) {
         outcome = "another user's program holds its channel, so it was not asked to show its window";
     }
-    std::printf("%s is already running on %s; %s.\n", Platform::ApplicationModel::Package::Current().DisplayName.c_str(),
-                instance.Root().c_str(), outcome);
+    std::printf("%s is already running on %s; %s.\n",
+                Platform::ApplicationModel::Package::Current().DisplayName.c_str(), instance.Root().c_str(), outcome);
 }
 
 // Later starts on this data folder raise the window, from the event loop.
@@ -112,7 +112,8 @@ void Program::Prepare(Framework::Qt::QtApplicationHost& host, ViewModels::ViewMo
     Framework::Qt::QtValueConverter::RegisterOpaque<Models::Battery::BatteryItemList>();
     Framework::Qt::QtValueConverter::RegisterRecord<ViewModels::AppPage::DateTimeItem>(
         [](const ViewModels::AppPage::DateTimeItem& item) {
-            return QVariantMap{{QStringLiteral("intDate"), item.intDate}, {QStringLiteral("RangeFactor"), item.RangeFactor}};
+            return QVariantMap{{QStringLiteral("intDate"), item.intDate},
+                               {QStringLiteral("RangeFactor"), item.RangeFactor}};
         });
     Framework::Qt::QtValueConverter::RegisterList<const ViewModels::AppPage::DateTimeItem>();
     Framework::Qt::QtValueConverter::RegisterRecord<ViewModels::AppPage::GraphTimeDateItem>(
@@ -189,8 +190,10 @@ int Program::Main(int argc, char** argv)
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     Framework::Qt::QtApplicationHost host(argc, argv);
-    QGuiApplication::setApplicationName(QString::fromStdString(Platform::ApplicationModel::Package::Current().DisplayName));
-    QGuiApplication::setWindowIcon(QIcon(QGuiApplication::applicationDirPath() + QStringLiteral("/Assets/Square44x44Logo.png")));
+    QGuiApplication::setApplicationName(
+        QString::fromStdString(Platform::ApplicationModel::Package::Current().DisplayName));
+    QGuiApplication::setWindowIcon(
+        QIcon(QGuiApplication::applicationDirPath() + QStringLiteral("/Assets/Square44x44Logo.png")));
     host.Window().Window().resize(1100, 760);
 
     auto& locator = Locator();

@@ -42,8 +42,9 @@ void SettingsPage::SettingItems_ItemClick(const QVariant& item)
     try {
         // The list shows the items' adapters, which give back the items themselves.
         const Platform::Object clicked = Framework::Qt::QtValueConverter::ToObject(item);
-        viewModel_.SettingsPartViewModel()->SettingsItemClickedCommand().Execute(Platform::Object::FromReference(
-            std::make_shared<Framework::Controls::ItemClickEventArgs>(Framework::Controls::ItemClickEventArgs{clicked})));
+        viewModel_.SettingsPartViewModel()->SettingsItemClickedCommand().Execute(
+            Platform::Object::FromReference(std::make_shared<Framework::Controls::ItemClickEventArgs>(
+                Framework::Controls::ItemClickEventArgs{clicked})));
     } catch (...) {
         Platform::DebugLog::Swallowed("ui");
     }

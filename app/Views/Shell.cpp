@@ -101,7 +101,9 @@ void Shell::SetNavigationService(Framework::Navigation::INavigationService& navi
 
 void Shell::Goto_ProVersion()
 {
-    Quietly([] { Platform::System::Launcher::LaunchUriAsync(Platform::ApplicationModel::Package::Current().PaidEditionUri); });
+    Quietly([] {
+        Platform::System::Launcher::LaunchUriAsync(Platform::ApplicationModel::Package::Current().PaidEditionUri);
+    });
 }
 
 void Shell::Launch_RateAndReview()

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "framework/qt/QtElement.h"
 #include "framework/navigation/INavigationService.h"
+#include "framework/qt/QtElement.h"
 
 #include <memory>
 
 namespace Framework::Qt {
 class QtHamburgerButton;
 class QtHamburgerMenu;
-}
+} // namespace Framework::Qt
 
 namespace Zandrell::Views {
 

@@ -12,8 +12,7 @@ namespace Zandrell::Views {
 SignalRelay::SignalRelay(std::function<void()> handler, std::function<void(const QVariant&)> handlerWith,
                          QObject& context)
     : QObject(&context), handler_(std::move(handler)), handlerWith_(std::move(handlerWith))
-{
-}
+{}
 
 void SignalRelay::Connect(QObject& sender, const char* signal, QObject& context, std::function<void()> handler)
 {
@@ -32,8 +31,8 @@ void SignalRelay::Link(QObject& sender, const char* signal, SignalRelay& relay, 
 {
     const int signalIndex = sender.metaObject()->indexOfSignal(signal);
     const int slotIndex = relay.metaObject()->indexOfSlot(slot);
-    if (signalIndex < 0 ||
-        !QObject::connect(&sender, sender.metaObject()->method(signalIndex), &relay, relay.metaObject()->method(slotIndex))) {
+    if (signalIndex < 0 || !QObject::connect(&sender, sender.metaObject()->method(signalIndex), &relay,
+                                             relay.metaObject()->method(slotIndex))) {
         const std::string name = sender.objectName().toStdString();
         delete &relay;
         throw std::logic_error("The element " + name + " has no signal " + signal);

@@ -24,11 +24,9 @@ Splash::Splash(const Framework::Startup::SplashScreen& /*splashScreen*/) : QtEle
     const auto& package = Platform::ApplicationModel::Package::Current();
     const auto& version = package.Id.Version;
     txtAppName->setProperty("text", QString::fromStdString(package.DisplayName));
-    txtVer->setProperty("text", QStringLiteral("%1.%2.%3.%4")
-                                    .arg(version.Major)
-                                    .arg(version.Minor)
-                                    .arg(version.Build)
-                                    .arg(version.Revision));
+    txtVer->setProperty(
+        "text",
+        QStringLiteral("%1.%2.%3.%4").arg(version.Major).arg(version.Minor).arg(version.Build).arg(version.Revision));
     Loaded().Add([this] { Storyboard::Begin(*SB_StartingAnime); });
 }
 

@@ -13,8 +13,8 @@
 
 #include <QCoreApplication>
 #include <QQmlContext>
-#include <QRegularExpression>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QtDebug>
 
 #include <exception>

@@ -43,7 +43,7 @@ int FilledBarsFor(int level)
 // A horizontal battery: a rounded body, the terminal on the right, and four bar slots filled
 // from the left. Everything scales with the body height so one routine serves 44 to 310 px.
 void PaintBattery(QPainter& painter, const QRectF& bounds, int filledBars, const QColor& outline,
-    const QColor& barColour)
+                  const QColor& barColour)
 {
     const qreal terminalWidth = bounds.height() * 0.14;
     const QRectF body(bounds.left(), bounds.top(), bounds.width() - terminalWidth, bounds.height());
@@ -58,8 +58,8 @@ void PaintBattery(QPainter& painter, const QRectF& bounds, int filledBars, const
     painter.setPen(Qt::NoPen);
     painter.setBrush(outline);
     const qreal terminalHeight = bounds.height() * 0.4;
-    painter.drawRoundedRect(QRectF(body.right(), bounds.center().y() - terminalHeight / 2, terminalWidth,
-                                terminalHeight),
+    painter.drawRoundedRect(
+        QRectF(body.right(), bounds.center().y() - terminalHeight / 2, terminalWidth, terminalHeight),
         terminalWidth * 0.3, terminalWidth * 0.3);
 
     // The gap between the outline and the bars equals the gap between bars.
@@ -162,7 +162,7 @@ void PaintFaceTile(QImage& image, int level, bool coloured)
 }
 
 bool Write(const QDir& root, const QString& relativePath, int width, int height,
-    const std::function<void(QImage&)>& paint)
+           const std::function<void(QImage&)>& paint)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     paint(image);
@@ -193,13 +193,13 @@ int main(int argc, char** argv)
     for (int level = 1; level <= LevelCount; ++level) {
         const QString n = QString::number(level);
         ok &= Write(root, "LiveTileIcons/basic/bl" + n + ".png", TileIconSize, TileIconSize,
-            [level](QImage& image) { PaintBatteryTile(image, level, false); });
+                    [level](QImage& image) { PaintBatteryTile(image, level, false); });
         ok &= Write(root, "LiveTileIcons/basicColor/bcl" + n + ".png", TileIconSize, TileIconSize,
-            [level](QImage& image) { PaintBatteryTile(image, level, true); });
+                    [level](QImage& image) { PaintBatteryTile(image, level, true); });
         ok &= Write(root, "LiveTileIcons/smily/sl" + n + ".png", TileIconSize, TileIconSize,
-            [level](QImage& image) { PaintFaceTile(image, level, false); });
+                    [level](QImage& image) { PaintFaceTile(image, level, false); });
         ok &= Write(root, "LiveTileIcons/smilyColor/scl" + n + ".png", TileIconSize, TileIconSize,
-            [level](QImage& image) { PaintFaceTile(image, level, true); });
+                    [level](QImage& image) { PaintFaceTile(image, level, true); });
     }
     return ok ? 0 : 1;
 }

@@ -137,8 +137,7 @@ void RingSegment::UpdatePath()
     figure.IsClosed = true;
     figure.StartPoint = at(rIn, StartAngle());
     figure.Segments.reserve(3);
-    figure.Segments.emplace_back(
-        ArcSegment{at(rIn, EndAngle()), Size{rIn, rIn}, largeArc, SweepDirection::Clockwise});
+    figure.Segments.emplace_back(ArcSegment{at(rIn, EndAngle()), Size{rIn, rIn}, largeArc, SweepDirection::Clockwise});
     figure.Segments.emplace_back(LineSegment{at(rOut, EndAngle())});
     figure.Segments.emplace_back(
         ArcSegment{at(rOut, StartAngle()), Size{rOut, rOut}, largeArc, SweepDirection::Counterclockwise});

@@ -11,8 +11,7 @@ class RingSegmentArgumentError : public std::invalid_argument {
 public:
     RingSegmentArgumentError(const std::string& message, std::string paramName)
         : std::invalid_argument(message), paramName_(std::move(paramName))
-    {
-    }
+    {}
 
     const std::string& ParamName() const noexcept { return paramName_; }
 

@@ -4,7 +4,8 @@
 
 namespace Zandrell::Converters {
 
-// A yyyyMMdd date as "dd/MM/yyyy". Empty text for null, a value that is not a 32-bit integer, or fewer than eight digits.
+// A yyyyMMdd date as "dd/MM/yyyy". Empty text for null, a value that is not a 32-bit integer, or fewer than eight
+// digits.
 class IntDateToStringDateConvertor : public OneWayConverter {
 public:
     Platform::Object Convert(const Platform::Object& value, const std::string& targetType,

@@ -73,13 +73,16 @@ void BackgroundHelper::RegisterBackgroundTask(IBackgroundTaskRegistry& registry)
         }
 
         if (!has15) {
-            RegisterTask(registry, StringsConstant::BGTimerTask_In15_Name, StringsConstant::BGTimerTask_In15_EntryPoint, 15);
+            RegisterTask(registry, StringsConstant::BGTimerTask_In15_Name, StringsConstant::BGTimerTask_In15_EntryPoint,
+                         15);
         }
         if (!has20) {
-            RegisterTask(registry, StringsConstant::BGTimerTask_In20_Name, StringsConstant::BGTimerTask_In20_EntryPoint, 20);
+            RegisterTask(registry, StringsConstant::BGTimerTask_In20_Name, StringsConstant::BGTimerTask_In20_EntryPoint,
+                         20);
         }
         if (!has25) {
-            RegisterTask(registry, StringsConstant::BGTimerTask_In25_Name, StringsConstant::BGTimerTask_In25_EntryPoint, 25);
+            RegisterTask(registry, StringsConstant::BGTimerTask_In25_Name, StringsConstant::BGTimerTask_In25_EntryPoint,
+                         25);
         }
     } catch (...) {
         Platform::DebugLog::Swallowed("background");

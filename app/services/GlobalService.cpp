@@ -127,7 +127,7 @@ double GlobalService::GetAverageChargeSpeedPer(const BatteryItemList& DescDateIt
             return 0.0;
         }
         return Shared::Services::BatteryReportService::GetRatePercentage(meanInMilliwatts,
-                                                                          batteryReportItem->FullChargeCapacity());
+                                                                         batteryReportItem->FullChargeCapacity());
     });
 }
 

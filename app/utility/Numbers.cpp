@@ -19,7 +19,8 @@ Numbers::SchemaVersion Numbers::ReadSchemaVersion()
     SchemaVersion answer = SchemaVersion::Unreadable;
     try {
         if (ApplicationSettingsHelper::Contains(StringsConstant::DatabaseVersion, true)) {
-            const Platform::Object stored = ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion);
+            const Platform::Object stored =
+                ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion);
             // Another kind (text, 64-bit integer, double) is no version at all.
             if (stored.Is<std::int32_t>()) {
                 answer = stored.As<std::int32_t>() == DbVersion ? SchemaVersion::Current : SchemaVersion::Other;

@@ -15,9 +15,9 @@ public:
 
     // What the stored schema version says about the samples table.
     enum class SchemaVersion {
-        Current,     // DbVersion: the table is kept as it is
-        Other,       // another version: the table is to be laid out anew
-        Unreadable,  // missing or of another kind: the table's version is not known
+        Current,    // DbVersion: the table is kept as it is
+        Other,      // another version: the table is to be laid out anew
+        Unreadable, // missing or of another kind: the table's version is not known
     };
 
     // The stored schema version's answer; unless it is Current, "DatabaseVersion" holds

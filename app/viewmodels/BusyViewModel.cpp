@@ -51,18 +51,17 @@ std::string BusyViewModel::MyName() const
 const Framework::Mvvm::PropertyTable& BusyViewModel::Bindings() const
 {
     using VM = BusyViewModel;
-    static const Framework::Mvvm::PropertyTable table =
-        Framework::Mvvm::PropertyTableBuilder<VM>()
-            .Property("Version", &VM::Version)
-            .Property("MainTitleStr", &VM::MainTitleStr)
-            .Property("GreetignStr", &VM::GreetignStr)
-            .Property("UpdateSubjectStr", &VM::UpdateSubjectStr)
-            .Property("Content1Str", &VM::Content1Str)
-            .Property("EndCommentStr", &VM::EndCommentStr)
-            .Property("MsgEndStr", &VM::MsgEndStr)
-            .Property("MyName", &VM::MyName)
-            .Command("CloseBusyCommand", &VM::CloseBusyCommand)
-            .Build();
+    static const Framework::Mvvm::PropertyTable table = Framework::Mvvm::PropertyTableBuilder<VM>()
+                                                            .Property("Version", &VM::Version)
+                                                            .Property("MainTitleStr", &VM::MainTitleStr)
+                                                            .Property("GreetignStr", &VM::GreetignStr)
+                                                            .Property("UpdateSubjectStr", &VM::UpdateSubjectStr)
+                                                            .Property("Content1Str", &VM::Content1Str)
+                                                            .Property("EndCommentStr", &VM::EndCommentStr)
+                                                            .Property("MsgEndStr", &VM::MsgEndStr)
+                                                            .Property("MyName", &VM::MyName)
+                                                            .Command("CloseBusyCommand", &VM::CloseBusyCommand)
+                                                            .Build();
     return table;
 }
 

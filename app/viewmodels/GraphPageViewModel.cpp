@@ -78,8 +78,7 @@ GraphPageViewModel::GraphPageViewModel() : timeDayPeriodClickCommand_(*this), st
     isDesktopAdControlVisible_ = desktop;
 }
 
-GraphPageViewModel::GraphPageViewModel(Services::BatteryService::BatteryService& batteryService)
-    : GraphPageViewModel()
+GraphPageViewModel::GraphPageViewModel(Services::BatteryService::BatteryService& batteryService) : GraphPageViewModel()
 {
     services_.Use(batteryService);
 }

@@ -232,7 +232,8 @@ bool MainPageViewModel::IsSkipped(const BatteryReportItem& r) const
     if ((status == BatteryStatus::Charging || status == BatteryStatus::Discharging) && r.ChargeRate() == 0) {
         return true;
     }
-    return status == BatteryStatus::Discharging && services_.PowerManager()->RemainingDischargeTime().Days() > MaxDischargeDays;
+    return status == BatteryStatus::Discharging &&
+           services_.PowerManager()->RemainingDischargeTime().Days() > MaxDischargeDays;
 }
 
 void MainPageViewModel::ResetMainPageBasicField()
@@ -325,7 +326,8 @@ void MainPageViewModel::Init_TodaysBatteryData()
         if (todayBatCount_ == 0) {
             BatteryItemList oldestFirst;
             std::copy_if(batteryItemsDescByDate_.rbegin(), batteryItemsDescByDate_.rend(),
-                         std::back_inserter(oldestFirst), [today](const BatteryItemPtr& item) { return item->Date() == today; });
+                         std::back_inserter(oldestFirst),
+                         [today](const BatteryItemPtr& item) { return item->Date() == today; });
             rebuilt = std::make_shared<const BatteryItemList>(std::move(oldestFirst));
             todayBatCount_ = TodayRebuildEvery;
         }

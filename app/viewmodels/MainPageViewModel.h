@@ -194,7 +194,6 @@ private:
     // Today's samples of the page's list, newest first.
     Models::Battery::BatteryItemList TodaysSamples() const;
 
-
     Services::SettingsServices::SettingsService& settings_;
 
     // Null: looked up when used.

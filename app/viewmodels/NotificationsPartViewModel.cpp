@@ -144,20 +144,21 @@ void NotificationsPartViewModel::SetBattRemCharTimeValue(std::int32_t value)
 const Framework::Mvvm::PropertyTable& NotificationsPartViewModel::Bindings() const
 {
     using VM = NotificationsPartViewModel;
-    static const Framework::Mvvm::PropertyTable table = Framework::Mvvm::PropertyTableBuilder<VM>()
-        .Property("IsBattFullSet", &VM::IsBattFullSet, &VM::SetIsBattFullSet)
-        .Property("IsBattLowSet", &VM::IsBattLowSet, &VM::SetIsBattLowSet)
-        .Property("IsBattGrtPerSet", &VM::IsBattGrtPerSet, &VM::SetIsBattGrtPerSet)
-        .Property("BattGrtPercent", &VM::BattGrtPercent, &VM::SetBattGrtPercent)
-        .Property("IsBattLessPerSet", &VM::IsBattLessPerSet, &VM::SetIsBattLessPerSet)
-        .Property("BattLessPercent", &VM::BattLessPercent, &VM::SetBattLessPercent)
-        .Property("IsBattGrtDisRateSet", &VM::IsBattGrtDisRateSet, &VM::SetIsBattGrtDisRateSet)
-        .Property("BattGrtDisRate", &VM::BattGrtDisRate, &VM::SetBattGrtDisRate)
-        .Property("IsBattRemDisTimeSet", &VM::IsBattRemDisTimeSet, &VM::SetIsBattRemDisTimeSet)
-        .Property("BattRemDisTimeValue", &VM::BattRemDisTimeValue, &VM::SetBattRemDisTimeValue)
-        .Property("IsBattRemCharTimeSet", &VM::IsBattRemCharTimeSet, &VM::SetIsBattRemCharTimeSet)
-        .Property("BattRemCharTimeValue", &VM::BattRemCharTimeValue, &VM::SetBattRemCharTimeValue)
-        .Build();
+    static const Framework::Mvvm::PropertyTable table =
+        Framework::Mvvm::PropertyTableBuilder<VM>()
+            .Property("IsBattFullSet", &VM::IsBattFullSet, &VM::SetIsBattFullSet)
+            .Property("IsBattLowSet", &VM::IsBattLowSet, &VM::SetIsBattLowSet)
+            .Property("IsBattGrtPerSet", &VM::IsBattGrtPerSet, &VM::SetIsBattGrtPerSet)
+            .Property("BattGrtPercent", &VM::BattGrtPercent, &VM::SetBattGrtPercent)
+            .Property("IsBattLessPerSet", &VM::IsBattLessPerSet, &VM::SetIsBattLessPerSet)
+            .Property("BattLessPercent", &VM::BattLessPercent, &VM::SetBattLessPercent)
+            .Property("IsBattGrtDisRateSet", &VM::IsBattGrtDisRateSet, &VM::SetIsBattGrtDisRateSet)
+            .Property("BattGrtDisRate", &VM::BattGrtDisRate, &VM::SetBattGrtDisRate)
+            .Property("IsBattRemDisTimeSet", &VM::IsBattRemDisTimeSet, &VM::SetIsBattRemDisTimeSet)
+            .Property("BattRemDisTimeValue", &VM::BattRemDisTimeValue, &VM::SetBattRemDisTimeValue)
+            .Property("IsBattRemCharTimeSet", &VM::IsBattRemCharTimeSet, &VM::SetIsBattRemCharTimeSet)
+            .Property("BattRemCharTimeValue", &VM::BattRemCharTimeValue, &VM::SetBattRemCharTimeValue)
+            .Build();
     return table;
 }
 

@@ -20,7 +20,8 @@ namespace Zandrell::ViewModels {
 class PageServices {
 public:
     PageServices() = default;
-    void Use(Services::BatteryService::BatteryService& batteryService, std::shared_ptr<Platform::Power::Battery> battery,
+    void Use(Services::BatteryService::BatteryService& batteryService,
+             std::shared_ptr<Platform::Power::Battery> battery,
              std::shared_ptr<Platform::Power::PowerManager> powerManager, Framework::IDispatcher& dispatcher,
              Framework::ThreadPool& pool);
     // Only the battery service; the rest is looked up as when nothing is given.

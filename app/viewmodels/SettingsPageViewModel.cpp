@@ -11,8 +11,7 @@ SettingsPageViewModel::SettingsPageViewModel()
       notificationsPartViewModel_(std::make_shared<ViewModels::NotificationsPartViewModel>()),
       lockScreenPartViewModel_(std::make_shared<ViewModels::LockScreenPartViewModel>()),
       aboutPartViewModel_(std::make_shared<ViewModels::AboutPartViewModel>())
-{
-}
+{}
 
 const Framework::Mvvm::PropertyTable& SettingsPageViewModel::Bindings() const
 {

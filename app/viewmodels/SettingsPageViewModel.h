@@ -40,10 +40,7 @@ public:
     {
         return lockScreenPartViewModel_;
     }
-    const std::shared_ptr<ViewModels::AboutPartViewModel>& AboutPartViewModel() const
-    {
-        return aboutPartViewModel_;
-    }
+    const std::shared_ptr<ViewModels::AboutPartViewModel>& AboutPartViewModel() const { return aboutPartViewModel_; }
 
     // The six part view models in the order above, read-only, each boxed as a reference (the
     // Qt layer registers each type with QtValueConverter::RegisterBindable<T>()).

@@ -34,8 +34,7 @@ Framework::Task<void> ShowBusyForAWhile(std::string text)
 } // namespace
 
 SettingsPartViewModel::SettingsPartViewModel()
-    : busyText_(InitialBusyText),
-      settings_(&Services::SettingsServices::SettingsService::Instance()),
+    : busyText_(InitialBusyText), settings_(&Services::SettingsServices::SettingsService::Instance()),
       settingItems_(std::make_shared<SettingItemList>())
 {
     AddSettingItems();

@@ -57,10 +57,7 @@ public:
     // ends the demonstration quietly.
     Framework::Commands::DelegateCommand& ShowBusyCommand();
 
-    Commands::Settings::SettingsItemClickedCommand& SettingsItemClickedCommand()
-    {
-        return settingsItemClickedCommand_;
-    }
+    Commands::Settings::SettingsItemClickedCommand& SettingsItemClickedCommand() { return settingsItemClickedCommand_; }
     Commands::Settings::OpenLockScreenSettingCommand& OpenLockScreenSettingCommand()
     {
         return openLockScreenSettingCommand_;

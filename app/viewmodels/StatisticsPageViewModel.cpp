@@ -1,5 +1,5 @@
-#include "app/viewmodels/PeriodButtonBrushes.h"
 #include "app/viewmodels/StatisticsPageViewModel.h"
+#include "app/viewmodels/PeriodButtonBrushes.h"
 
 #include "app/AppState.h"
 #include "app/models/Battery/BatteryItem.h"
@@ -46,9 +46,8 @@ double WholeShare(double part, double total)
 BatteryItemList DatedFrom(const BatteryItemList& all, std::int32_t first, std::int32_t last)
 {
     BatteryItemList chosen;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(chosen), [&](const BatteryItemPtr& item) {
-        return item && item->Date() >= first && item->Date() <= last;
-    });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(chosen),
+                 [&](const BatteryItemPtr& item) { return item && item->Date() >= first && item->Date() <= last; });
     return chosen;
 }
 
@@ -124,7 +123,8 @@ void StatisticsPageViewModel::StartCalculating(TimeCollection period)
             chosen = all;
             break;
         }
-        auto reading = std::make_shared<const Shared::Models::BatteryReportItem>(services_.AggregateBattery()->GetReport());
+        auto reading =
+            std::make_shared<const Shared::Models::BatteryReportItem>(services_.AggregateBattery()->GetReport());
         {
             std::lock_guard lock(ShownMutex());
             batteryItemsDescByDate_ = std::make_shared<const BatteryItemList>(std::move(chosen));

@@ -146,7 +146,6 @@ private:
     // Publishes the action unless a later choice has been made meanwhile.
     void PublishFor(std::uint64_t choice, const std::function<void()>& action) const;
 
-
     Commands::PageViews::StatisticsPage::TimePeriodClickCommand timePeriodClickCommand_;
 
     // Null: looked up when used.

@@ -143,7 +143,8 @@ bool StatusPageViewModel::IsReset(const BatteryReportItem& r) const
     if ((status == BatteryStatus::Charging || status == BatteryStatus::Discharging) && r.ChargeRate() == 0) {
         return true;
     }
-    return status == BatteryStatus::Discharging && services_.PowerManager()->RemainingDischargeTime().Days() > MaxDischargeDays;
+    return status == BatteryStatus::Discharging &&
+           services_.PowerManager()->RemainingDischargeTime().Days() > MaxDischargeDays;
 }
 
 void StatusPageViewModel::Calculate(const BatteryReportItem& r)

@@ -50,8 +50,8 @@ public:
     // The same with its own parts, which must outlive every computation and job.
     StatusPageViewModel(Services::BatteryService::BatteryService& batteryService,
                         std::shared_ptr<Platform::Power::Battery> battery,
-                        std::shared_ptr<Platform::Power::PowerManager> powerManager,
-                        Framework::IDispatcher& dispatcher, Framework::ThreadPool& pool);
+                        std::shared_ptr<Platform::Power::PowerManager> powerManager, Framework::IDispatcher& dispatcher,
+                        Framework::ThreadPool& pool);
     // Unsubscribes; jobs must have ended.
     ~StatusPageViewModel() override;
 
@@ -134,7 +134,6 @@ private:
     void AggregateBatteryOnReportUpdated(const std::weak_ptr<Platform::Power::Battery>& sender);
     bool IsReset(const Shared::Models::BatteryReportItem& r) const;
     void Calculate(const Shared::Models::BatteryReportItem& r);
-
 
     // Null: looked up when used.
     PageServices services_;

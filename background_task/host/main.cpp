@@ -17,12 +17,14 @@ constexpr int ExitTimedOut = 3;
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: zandrell-bgtask ENTRYPOINT\n"
-                             "  ENTRYPOINT: BackgroundTask.GetBatteryInfo_In15_Task, BackgroundTask.GetBatteryInfo_In20_Task"
-                             " or BackgroundTask.GetBatteryInfo_In25_Task\n");
+        std::fprintf(stderr,
+                     "usage: zandrell-bgtask ENTRYPOINT\n"
+                     "  ENTRYPOINT: BackgroundTask.GetBatteryInfo_In15_Task, BackgroundTask.GetBatteryInfo_In20_Task"
+                     " or BackgroundTask.GetBatteryInfo_In25_Task\n");
         return ExitUsage;
     }
-    std::shared_ptr<Platform::Background::IBackgroundTask> task = BackgroundTask::ActivationFactory::ActivateInstance(argv[1]);
+    std::shared_ptr<Platform::Background::IBackgroundTask> task =
+        BackgroundTask::ActivationFactory::ActivateInstance(argv[1]);
     if (!task) {
         std::fprintf(stderr, "zandrell-bgtask: unknown entry point \"%s\"\n", argv[1]);
         return ExitUsage;
@@ -31,7 +33,8 @@ int main(int argc, char** argv)
     {
         // The run's settings reach the disk once, as it ends, not write by write.
         const Platform::Storage::DeferredSettingsWrites deferred;
-        if (BackgroundTask::BackgroundTaskHost::RunTask(std::move(task)) == BackgroundTask::BackgroundTaskHost::Outcome::TimedOut) {
+        if (BackgroundTask::BackgroundTaskHost::RunTask(std::move(task)) ==
+            BackgroundTask::BackgroundTaskHost::Outcome::TimedOut) {
             std::fprintf(stderr, "zandrell-bgtask: the task did not finish within %lld seconds\n",
                          static_cast<long long>(BackgroundTask::BackgroundTaskHost::DefaultDeadline.count()));
             // Its thread is still running: leave without destroying what it uses. Its committed

@@ -51,9 +51,9 @@ int main(int argc, char** argv)
     strftime(stamp, sizeof stamp, "%m/%d/%Y %H:%M:%S", &local);
     char record[512];
     const int length = snprintf(record, sizeof record, "%s*%04d%02d%02d*%d*%d*%s*%s*%s*%s*%s*%s?", stamp,
-                                local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour * 60 + local.tm_min,
-                                (local.tm_hour * 60 + local.tm_min) / 10, values[4], values[1], values[2], values[3],
-                                values[4], values[5]);
+                                local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                local.tm_hour * 60 + local.tm_min, (local.tm_hour * 60 + local.tm_min) / 10, values[4],
+                                values[1], values[2], values[3], values[4], values[5]);
     const int file = open(argv[2], O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (file < 0) {
         return 1;

@@ -11,10 +11,8 @@ SemaphoreGuard::~SemaphoreGuard()
     Release();
 }
 
-SemaphoreGuard::SemaphoreGuard(SemaphoreGuard&& other) noexcept
-    : semaphore_(std::exchange(other.semaphore_, nullptr))
-{
-}
+SemaphoreGuard::SemaphoreGuard(SemaphoreGuard&& other) noexcept : semaphore_(std::exchange(other.semaphore_, nullptr))
+{}
 
 SemaphoreGuard& SemaphoreGuard::operator=(SemaphoreGuard&& other) noexcept
 {

@@ -12,8 +12,7 @@ namespace Framework {
 // lost.
 template <class T>
 void StartAndForget(Task<T> /*started*/) noexcept
-{
-}
+{}
 
 // A job on a worker of the pool, queued behind the jobs posted before it; an exception that
 // escapes it ends only that job.

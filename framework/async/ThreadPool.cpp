@@ -36,8 +36,7 @@ ThreadPool::~ThreadPool()
 
 ThreadPool& ThreadPool::Default()
 {
-    static ThreadPool* const pool =
-        new ThreadPool(std::max<std::size_t>(2, std::thread::hardware_concurrency()));
+    static ThreadPool* const pool = new ThreadPool(std::max<std::size_t>(2, std::thread::hardware_concurrency()));
     return *pool;
 }
 

@@ -8,8 +8,7 @@ namespace Framework::Controls {
 
 MessageDialog::MessageDialog(std::string content, std::string title)
     : content_(std::move(content)), title_(std::move(title))
-{
-}
+{}
 
 Task<UICommand> MessageDialog::ShowAsync() const
 {

@@ -27,8 +27,7 @@ const Entry& Require(const Entry* entry, const char* what, std::string_view name
 
 PropertyTable::PropertyTable(std::vector<Property> properties, std::vector<Command> commands)
     : properties_(std::move(properties)), commands_(std::move(commands))
-{
-}
+{}
 
 const PropertyTable::Property* PropertyTable::FindProperty(std::string_view name) const
 {

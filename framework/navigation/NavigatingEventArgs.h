@@ -14,8 +14,7 @@ class NavigatingEventArgs {
 public:
     NavigatingEventArgs(NavigationMode mode, PageType targetPageType, Platform::Object parameter)
         : mode_(mode), targetPageType_(targetPageType), parameter_(std::move(parameter))
-    {
-    }
+    {}
 
     NavigationMode Mode() const { return mode_; }
     PageType TargetPageType() const { return targetPageType_; }

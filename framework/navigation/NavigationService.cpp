@@ -11,8 +11,7 @@ namespace Framework::Navigation {
 
 NavigationService::NavigationService(IPageHost& host, IDispatcher& dispatcher, Platform::TimeSpan cacheMaxDuration)
     : host_(host), dispatcher_(dispatcher), cacheMaxDuration_(cacheMaxDuration)
-{
-}
+{}
 
 Task<bool> NavigationService::Navigate(PageType page, Platform::Object parameter)
 {
@@ -50,7 +49,8 @@ void NavigationService::SetCacheMaxDuration(Platform::TimeSpan duration)
     cacheMaxDuration_ = duration;
 }
 
-std::optional<NavigationService::Visit> NavigationService::Target(NavigationMode mode, std::optional<Visit> requested) const
+std::optional<NavigationService::Visit> NavigationService::Target(NavigationMode mode,
+                                                                  std::optional<Visit> requested) const
 {
     switch (mode) {
     case NavigationMode::New:

@@ -78,13 +78,12 @@ int QtApplicationHost::Run(Startup::Bootstrapper& bootstrapper, Startup::StartKi
 }
 
 Navigation::INavigationService& QtApplicationHost::CreateNavigationService(Startup::BackButton backButton,
-                                                                          Startup::ExistingContent /*existingContent*/,
-                                                                          Platform::TimeSpan cacheMaxDuration)
+                                                                           Startup::ExistingContent /*existingContent*/,
+                                                                           Platform::TimeSpan cacheMaxDuration)
 {
     auto& frame = *frames_.emplace_back(std::make_unique<QtFrame>(pages_, *dispatcher_, cacheMaxDuration));
     // The history changes right after a page is shown: read it once that is done.
-    frame.PageShown().Add(
-        [this] { dispatcher_->Post(DispatcherPriority::Normal, [this] { UpdateBackButton(); }); });
+    frame.PageShown().Add([this] { dispatcher_->Post(DispatcherPriority::Normal, [this] { UpdateBackButton(); }); });
     if (backButton == Startup::BackButton::Attach) {
         backFrame_ = &frame;
         UpdateBackButton();

@@ -56,12 +56,13 @@ public:
     // A frame's navigation service. This framework shows pages in frames only, so there is no
     // other content for a frame to take over: the existing content is left where it is.
     Navigation::INavigationService& CreateNavigationService(Startup::BackButton backButton,
-                                                             Startup::ExistingContent existingContent,
-                                                             Platform::TimeSpan cacheMaxDuration) override;
+                                                            Startup::ExistingContent existingContent,
+                                                            Platform::TimeSpan cacheMaxDuration) override;
     void UpdateShellBackButton(bool show) override;
 
 private:
-    Task<void> Start(Startup::Bootstrapper& bootstrapper, Startup::StartKind startKind, Startup::ActivatedEventArgs args);
+    Task<void> Start(Startup::Bootstrapper& bootstrapper, Startup::StartKind startKind,
+                     Startup::ActivatedEventArgs args);
     void UpdateBackButton();
     void GoBack();
 

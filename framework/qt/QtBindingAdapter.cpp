@@ -12,17 +12,15 @@ namespace Framework::Qt {
 
 QtBindingAdapter::QtBindingAdapter(Mvvm::BindableViewModel& viewModel, QObject* parent)
     : QtBindingAdapter(viewModel, viewModel.Bindings(), {}, parent)
-{
-}
+{}
 
 QtBindingAdapter::QtBindingAdapter(Mvvm::BindableBase& target, const Mvvm::PropertyTable& table,
                                    Platform::Object source, QObject* parent)
     : QQmlPropertyMap(this, parent), target_(target), table_(table), source_(std::move(source)), link_(*this)
 {
     // Subscribed before the first read, so that no change falls between the two.
-    propertyChanged_ = target_.PropertyChanged().Subscribe([link = link_, this](const std::string& name) {
-        link.Invoke([this, name] { Refresh(name); });
-    });
+    propertyChanged_ = target_.PropertyChanged().Subscribe(
+        [link = link_, this](const std::string& name) { link.Invoke([this, name] { Refresh(name); }); });
     RefreshAll();
 }
 

@@ -45,8 +45,7 @@ std::string Describe(const QList<QQmlError>& errors)
 
 QtElement::QtElement(std::string_view markup, Mvvm::BindableViewModel* dataContext)
     : QtElement(markup, CurrentEngine(), dataContext)
-{
-}
+{}
 
 QtElement::QtElement(std::string_view markup, QQmlEngine& engine, Mvvm::BindableViewModel* dataContext)
     : url_(MarkupUrl(markup)), viewModel_(dataContext)
@@ -175,8 +174,8 @@ void QtElement::Load(const QUrl& url, QQmlEngine& engine)
 {
     QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
     if (component.status() != QQmlComponent::Ready) {
-        throw std::runtime_error("The markup " + url.toString().toStdString() + " does not load:" +
-                                 Describe(component.errors()));
+        throw std::runtime_error("The markup " + url.toString().toStdString() +
+                                 " does not load:" + Describe(component.errors()));
     }
     context_ = new QQmlContext(engine.rootContext());
     theme_ = new QtTheme(context_);
@@ -200,8 +199,8 @@ void QtElement::Load(const QUrl& url, QQmlEngine& engine)
     if (!item_) {
         delete created;
         delete context_;
-        throw std::runtime_error("The markup " + url.toString().toStdString() + " makes no item:" +
-                                 Describe(component.errors()));
+        throw std::runtime_error("The markup " + url.toString().toStdString() +
+                                 " makes no item:" + Describe(component.errors()));
     }
     QQmlEngine::setObjectOwnership(item_, QQmlEngine::CppOwnership);
     windowChanged_ = QObject::connect(item_, &QQuickItem::windowChanged, item_, [this](QQuickWindow* window) {

@@ -49,8 +49,7 @@ public:
                   }
                   return typed != nullptr;
               })
-        {
-        }
+        {}
 
         const char* Name() const { return name_; }
         bool Fits(QObject* found) const { return bind_(found, false); }

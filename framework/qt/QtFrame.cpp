@@ -27,7 +27,8 @@ Frames& AllFrames()
 } // namespace
 
 QtFrame::QtFrame(const QtPageRegistry& pages, IDispatcher& dispatcher, Platform::TimeSpan cacheMaxDuration)
-    : pages_(pages), item_(new QQuickItem()), theme_(new QtTheme(item_)), navigation_(*this, dispatcher, cacheMaxDuration)
+    : pages_(pages), item_(new QQuickItem()), theme_(new QtTheme(item_)),
+      navigation_(*this, dispatcher, cacheMaxDuration)
 {
     item_->setObjectName(QStringLiteral("Frame"));
     Frames& frames = AllFrames();
@@ -52,8 +53,8 @@ QtFrame* QtFrame::Find(const Navigation::INavigationService* navigationService)
 {
     Frames& frames = AllFrames();
     std::lock_guard lock(frames.mutex);
-    const auto found = std::ranges::find_if(
-        frames.frames, [&](QtFrame* frame) { return &frame->navigation_ == navigationService; });
+    const auto found =
+        std::ranges::find_if(frames.frames, [&](QtFrame* frame) { return &frame->navigation_ == navigationService; });
     return found == frames.frames.end() ? nullptr : *found;
 }
 

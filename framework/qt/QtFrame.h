@@ -16,7 +16,6 @@
 
 #include <memory>
 
-
 namespace Framework::Qt {
 
 class QtPage;

@@ -26,8 +26,10 @@ struct Brush {
 
 const Brush Brushes[] = {
     {"paneBackground", [](const QColor& accent, bool dark) { return dark ? accent.darker(200) : accent; }},
-    {"paneForeground", [](const QColor&, bool dark) { return dark ? QColor(0xf0, 0xf0, 0xf0) : QColor(0xff, 0xff, 0xff); }},
-    {"hoverBackground", [](const QColor& accent, bool dark) { return dark ? accent.darker(140) : accent.lighter(125); }},
+    {"paneForeground",
+     [](const QColor&, bool dark) { return dark ? QColor(0xf0, 0xf0, 0xf0) : QColor(0xff, 0xff, 0xff); }},
+    {"hoverBackground",
+     [](const QColor& accent, bool dark) { return dark ? accent.darker(140) : accent.lighter(125); }},
 };
 
 } // namespace

@@ -13,7 +13,6 @@
 #include <set>
 #include <string>
 
-
 namespace Framework::Qt {
 
 // The shell's hamburger menu over a HamburgerMenu item of the framework's markup. Given the

@@ -68,7 +68,8 @@ std::vector<QQuickItem*> QtMessageDialogPresenter::OpenDialogs() const
 
 void QtMessageDialogPresenter::OnChosen(int index)
 {
-    const auto found = std::ranges::find_if(open_, [this](const auto& open) { return &open->view->Item() == sender(); });
+    const auto found =
+        std::ranges::find_if(open_, [this](const auto& open) { return &open->view->Item() == sender(); });
     if (found == open_.end()) {
         return;
     }

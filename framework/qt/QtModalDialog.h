@@ -32,8 +32,8 @@ public:
     Platform::Event<>& ModalChanged() { return modalChanged_; }
 
 private:
-    void Replace(std::shared_ptr<Controls::IFrameworkElement>& slot, std::shared_ptr<Controls::IFrameworkElement> element,
-                 const char* host);
+    void Replace(std::shared_ptr<Controls::IFrameworkElement>& slot,
+                 std::shared_ptr<Controls::IFrameworkElement> element, const char* host);
 
     std::shared_ptr<Controls::IFrameworkElement> content_;
     std::shared_ptr<Controls::IFrameworkElement> modalContent_;

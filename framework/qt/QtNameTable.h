@@ -22,11 +22,9 @@ public:
         // The field's type is the type the element must have.
         template <class T>
         Entry(const char* name, T* Page::*field)
-            : name_(name),
-              named_([name, field](Page& page) { return QtElement::Named(name, page.*field); }),
+            : name_(name), named_([name, field](Page& page) { return QtElement::Named(name, page.*field); }),
               element_([field](const Page& page) -> QObject* { return page.*field; })
-        {
-        }
+        {}
 
         const char* Name() const { return name_; }
         QtElement::Named For(Page& page) const { return named_(page); }

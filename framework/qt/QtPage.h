@@ -16,8 +16,7 @@ class QtPage : public QtElement, public Navigation::IPage {
 public:
     explicit QtPage(std::string_view markup, Mvvm::BindableViewModel* dataContext = nullptr)
         : QtElement(markup, dataContext)
-    {
-    }
+    {}
 
     Navigation::INavigable* DataContext() const override
     {

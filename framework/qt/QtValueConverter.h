@@ -41,7 +41,7 @@ public:
 
     // A view model binds through its own table.
     template <class T>
-        requires std::derived_from<T, Mvvm::BindableViewModel>
+    requires std::derived_from<T, Mvvm::BindableViewModel>
     static void RegisterBindable()
     {
         AddReferenceAdapter(typeid(T), [](const Platform::Object& value, QObject* owner) -> std::optional<QVariant> {
@@ -55,17 +55,18 @@ public:
 
     // Any other bindable object binds through the table given here.
     template <class T>
-        requires std::derived_from<T, Mvvm::BindableBase>
+    requires std::derived_from<T, Mvvm::BindableBase>
     static void RegisterBindable(Mvvm::PropertyTable table)
     {
         auto kept = std::make_shared<const Mvvm::PropertyTable>(std::move(table));
-        AddReferenceAdapter(typeid(T), [kept](const Platform::Object& value, QObject* owner) -> std::optional<QVariant> {
-            const std::shared_ptr<T> target = value.AsReference<T>();
-            if (!target) {
-                return std::nullopt;
-            }
-            return Adapt(*target, *kept, value, owner);
-        });
+        AddReferenceAdapter(typeid(T),
+                            [kept](const Platform::Object& value, QObject* owner) -> std::optional<QVariant> {
+                                const std::shared_ptr<T> target = value.AsReference<T>();
+                                if (!target) {
+                                    return std::nullopt;
+                                }
+                                return Adapt(*target, *kept, value, owner);
+                            });
     }
 
     // A boxed std::vector<std::shared_ptr<T>> becomes a list of T's adapters; T is registered
@@ -93,13 +94,14 @@ public:
     template <class T>
     static void RegisterOpaque()
     {
-        AddReferenceAdapter(typeid(T), [](const Platform::Object& value, QObject* /*owner*/) -> std::optional<QVariant> {
-            std::shared_ptr<const T> target = value.AsReference<T>();
-            if (!target) {
-                return std::nullopt;
-            }
-            return QVariant::fromValue(std::move(target));
-        });
+        AddReferenceAdapter(typeid(T),
+                            [](const Platform::Object& value, QObject* /*owner*/) -> std::optional<QVariant> {
+                                std::shared_ptr<const T> target = value.AsReference<T>();
+                                if (!target) {
+                                    return std::nullopt;
+                                }
+                                return QVariant::fromValue(std::move(target));
+                            });
     }
 
     // A plain record (no change notification) becomes a read-only map of the fields given, which
@@ -107,14 +109,15 @@ public:
     template <class T>
     static void RegisterRecord(std::function<QVariantMap(const T&)> fields)
     {
-        AddReferenceAdapter(typeid(T), [fields = std::move(fields)](const Platform::Object& value,
-                                                                    QObject* owner) -> std::optional<QVariant> {
-            const std::shared_ptr<T> target = value.AsReference<T>();
-            if (!target) {
-                return std::nullopt;
-            }
-            return AdaptRecord(fields(*target), value, owner);
-        });
+        AddReferenceAdapter(
+            typeid(T),
+            [fields = std::move(fields)](const Platform::Object& value, QObject* owner) -> std::optional<QVariant> {
+                const std::shared_ptr<T> target = value.AsReference<T>();
+                if (!target) {
+                    return std::nullopt;
+                }
+                return AdaptRecord(fields(*target), value, owner);
+            });
     }
 
 private:
@@ -123,8 +126,8 @@ private:
 
     static Registry& References();
     static void AddReferenceAdapter(std::type_index type, ReferenceAdapter adapter);
-    static QVariant Adapt(Mvvm::BindableBase& target, const Mvvm::PropertyTable& table,
-                          const Platform::Object& source, QObject* owner);
+    static QVariant Adapt(Mvvm::BindableBase& target, const Mvvm::PropertyTable& table, const Platform::Object& source,
+                          QObject* owner);
     static QVariant AdaptRecord(const QVariantMap& fields, const Platform::Object& source, QObject* owner);
 };
 

@@ -130,7 +130,8 @@ void QtWindow::Place(const std::shared_ptr<Controls::IFrameworkElement>& element
                      QtTheme& holderTheme)
 {
     if (element) {
-        QtElement::Require(*element).PlaceIn(QtItemPlacement::FindItem(root_->Item(), QString::fromUtf8(layer)), holderTheme);
+        QtElement::Require(*element).PlaceIn(QtItemPlacement::FindItem(root_->Item(), QString::fromUtf8(layer)),
+                                             holderTheme);
     }
 }
 

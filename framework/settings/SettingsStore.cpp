@@ -121,7 +121,8 @@ std::string JoinedText(const Platform::CompositeValue& entry, const std::string&
 
 SettingsStore::SettingsStore() : SettingsStore(Platform::Storage::ApplicationData::Current().LocalSettings()) {}
 
-SettingsStore::SettingsStore(Platform::Storage::ApplicationDataContainer container) : container_(std::move(container)) {}
+SettingsStore::SettingsStore(Platform::Storage::ApplicationDataContainer container) : container_(std::move(container))
+{}
 
 std::optional<nlohmann::json> SettingsStore::ReadJson(const std::string& key) const
 {

@@ -70,7 +70,7 @@ protected:
 
     // Asks the host; throws std::logic_error without one.
     virtual Navigation::INavigationService& CreateNavigationService(BackButton backButton,
-                                                                     ExistingContent existingContent);
+                                                                    ExistingContent existingContent);
 
 private:
     SplashFactory splashFactory_;

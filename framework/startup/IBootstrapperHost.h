@@ -16,8 +16,8 @@ public:
 
     // A new navigation service for a frame of the window, kept by the host for its lifetime.
     virtual Navigation::INavigationService& CreateNavigationService(BackButton backButton,
-                                                                     ExistingContent existingContent,
-                                                                     Platform::TimeSpan cacheMaxDuration) = 0;
+                                                                    ExistingContent existingContent,
+                                                                    Platform::TimeSpan cacheMaxDuration) = 0;
     virtual void UpdateShellBackButton(bool show) = 0;
 
 protected:

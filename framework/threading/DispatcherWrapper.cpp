@@ -34,8 +34,7 @@ void DispatcherWrapper::RunWithoutWaiting(std::function<void()> action) const
         RunSwallowingFailure(action);
         return;
     }
-    dispatcher_->Post(DispatcherPriority::Normal,
-                      [action = std::move(action)] { RunSwallowingFailure(action); });
+    dispatcher_->Post(DispatcherPriority::Normal, [action = std::move(action)] { RunSwallowingFailure(action); });
 }
 
 } // namespace Framework

@@ -80,7 +80,8 @@ std::optional<InstanceRequest> InstanceChannel::Connect(const std::string& name,
     // A listener that stopped taking requests keeps its queue full; connect() then waits this
     // long instead of for good.
     const auto milliseconds = patience.count() < 1 ? 1 : patience.count();
-    const timeval timeout{static_cast<time_t>(milliseconds / 1000), static_cast<suseconds_t>(milliseconds % 1000 * 1000)};
+    const timeval timeout{static_cast<time_t>(milliseconds / 1000),
+                          static_cast<suseconds_t>(milliseconds % 1000 * 1000)};
     ::setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     while (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), size) != 0) {
         if (errno != EINTR) {

@@ -32,7 +32,7 @@ std::optional<InstanceLock> InstanceLock::TryTake(const std::filesystem::path& f
     if (!descriptor.IsOpen()) {
         Fail(errno, "cannot open the instance lock", file);
     }
-    struct stat status{};
+    struct stat status {};
     if (::fstat(descriptor.Get(), &status) != 0) {
         Fail(errno, "cannot read the instance lock", file);
     }

@@ -18,7 +18,8 @@ InstanceRequest::Answer InstanceRequest::AwaitAnswer(std::chrono::milliseconds t
     const auto until = std::chrono::steady_clock::now() + timeout;
     std::string answer;
     while (answer.size() < InstanceChannel::RaisedAnswer.size()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         pollfd wait{descriptor_.Get(), POLLIN, 0};
         const int ready = ::poll(&wait, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
         if (ready < 0 && errno == EINTR) {

@@ -3,8 +3,8 @@
 #include "platform/foundation/FileDescriptor.h"
 
 #include <chrono>
-#include <utility>
 #include <sys/types.h>
+#include <utility>
 
 namespace Platform::ApplicationModel {
 
@@ -25,8 +25,7 @@ private:
     friend class InstanceChannel;
     InstanceRequest(FileDescriptor descriptor, bool peerIsOurs)
         : descriptor_(std::move(descriptor)), peerIsOurs_(peerIsOurs)
-    {
-    }
+    {}
 
     FileDescriptor descriptor_;
     bool peerIsOurs_ = false;

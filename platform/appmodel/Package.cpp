@@ -17,8 +17,9 @@ Package Package::FromBuildConfiguration()
     package.Id.Name = Config::Name;
     package.Id.Publisher = Config::Publisher;
     package.Id.FamilyName = Config::FamilyName;
-    package.Id.Version = {static_cast<std::uint16_t>(Config::VersionMajor), static_cast<std::uint16_t>(Config::VersionMinor),
-                          static_cast<std::uint16_t>(Config::VersionBuild), static_cast<std::uint16_t>(Config::VersionRevision)};
+    package.Id.Version = {
+        static_cast<std::uint16_t>(Config::VersionMajor), static_cast<std::uint16_t>(Config::VersionMinor),
+        static_cast<std::uint16_t>(Config::VersionBuild), static_cast<std::uint16_t>(Config::VersionRevision)};
     package.DisplayName = Config::DisplayName;
     package.PublisherDisplayName = Config::PublisherDisplayName;
     package.Description = Config::Description;

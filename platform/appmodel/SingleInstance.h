@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <system_error>
 #include <sys/types.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Platform::ApplicationModel {

@@ -4,7 +4,8 @@
 
 namespace Platform::Background {
 
-BackgroundTaskDeferral::BackgroundTaskDeferral(std::function<void()> onCompleted) : onCompleted_(std::move(onCompleted)) {}
+BackgroundTaskDeferral::BackgroundTaskDeferral(std::function<void()> onCompleted) : onCompleted_(std::move(onCompleted))
+{}
 
 void BackgroundTaskDeferral::Complete()
 {

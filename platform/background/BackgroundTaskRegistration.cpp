@@ -6,8 +6,7 @@ namespace Platform::Background {
 
 BackgroundTaskRegistration::BackgroundTaskRegistration(IBackgroundTaskRegistry& registry, BackgroundTaskEntry entry)
     : registry_(&registry), entry_(std::move(entry))
-{
-}
+{}
 
 void BackgroundTaskRegistration::Unregister(bool cancelTask) const
 {

@@ -12,16 +12,14 @@
 namespace Platform::Background {
 
 BackgroundTaskRegistry::BackgroundTaskRegistry()
-    : BackgroundTaskRegistry(BackgroundTaskStore(DefaultFile()),
-                             SystemdUserTimers::ForCurrentUser(
-                                 std::make_shared<SystemctlRunner>(SystemctlRunner::DefaultProgram())))
-{
-}
+    : BackgroundTaskRegistry(
+          BackgroundTaskStore(DefaultFile()),
+          SystemdUserTimers::ForCurrentUser(std::make_shared<SystemctlRunner>(SystemctlRunner::DefaultProgram())))
+{}
 
 BackgroundTaskRegistry::BackgroundTaskRegistry(BackgroundTaskStore store, SystemdUserTimers timers)
     : store_(std::move(store)), timers_(std::move(timers))
-{
-}
+{}
 
 std::filesystem::path BackgroundTaskRegistry::DefaultFile()
 {

@@ -27,7 +27,8 @@ std::string Minutes(std::uint32_t minutes)
 
 std::string UnitHeader(const BackgroundTaskEntry& entry)
 {
-    return "# Made by Zandrell for its background task " + entry.Name + "; removed when the task is unregistered.\n"
+    return "# Made by Zandrell for its background task " + entry.Name +
+           "; removed when the task is unregistered.\n"
            "[Unit]\n"
            "Description=Zandrell background task " +
            entry.Name + "\n\n";
@@ -48,8 +49,7 @@ SystemdUserTimers::SystemdUserTimers(std::shared_ptr<ISystemctlRunner> runner, s
                                      std::filesystem::path hostPath, Environment environment)
     : runner_(std::move(runner)), unitFolder_(std::move(unitFolder)), hostPath_(std::move(hostPath)),
       environment_(std::move(environment))
-{
-}
+{}
 
 SystemdUserTimers SystemdUserTimers::ForCurrentUser(std::shared_ptr<ISystemctlRunner> runner)
 {
@@ -180,7 +180,8 @@ bool SystemdUserTimers::Refresh(const BackgroundTaskEntry& entry)
     }
     const std::filesystem::path service = unitFolder_ / BackgroundTaskEntry::ServiceUnitName(entry.Name);
     // A symlink in the unit's place is the user's own, not one to rewrite.
-    const std::optional<std::string> written = FileText::Read(service, "cannot read the unit", FileText::Symlink::Absent);
+    const std::optional<std::string> written =
+        FileText::Read(service, "cannot read the unit", FileText::Symlink::Absent);
     if (!written) {
         return false;
     }

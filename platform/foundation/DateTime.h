@@ -33,8 +33,8 @@ public:
     // 0001-01-01 00:00:00, unspecified: the zero value of a date-time.
     constexpr DateTime() = default;
     // Throws std::out_of_range for a date or time that does not exist.
-    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+             DateTimeKind kind = DateTimeKind::Unspecified);
     // Throws std::out_of_range outside MinTicks..MaxTicks.
     explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
 
@@ -62,7 +62,7 @@ public:
     int Millisecond() const;
     int DayOfYear() const;
     Platform::DayOfWeek DayOfWeek() const;
-    DateTime Date() const;      // midnight of the same day, same kind
+    DateTime Date() const; // midnight of the same day, same kind
     TimeSpan TimeOfDay() const;
     static int DaysInMonth(int year, int month);
     static bool IsLeapYear(int year);

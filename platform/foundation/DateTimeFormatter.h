@@ -15,8 +15,7 @@ namespace Platform::Detail {
 // Writes a date-time in a custom or standard format (see DateTime::ToString).
 class DateTimeFormatter {
 public:
-    static std::string Format(const DateTime& time, std::string_view format,
-                              const Globalization::CultureInfo& culture);
+    static std::string Format(const DateTime& time, std::string_view format, const Globalization::CultureInfo& culture);
 };
 
 } // namespace Platform::Detail

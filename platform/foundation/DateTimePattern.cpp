@@ -15,8 +15,18 @@ using Token = DateTimePattern::Token;
 bool IsFieldChar(char c)
 {
     switch (c) {
-    case 'd': case 'M': case 'y': case 'h': case 'H': case 'm': case 's':
-    case 'f': case 'F': case 't': case 'K': case 'z':
+    case 'd':
+    case 'M':
+    case 'y':
+    case 'h':
+    case 'H':
+    case 'm':
+    case 's':
+    case 'f':
+    case 'F':
+    case 't':
+    case 'K':
+    case 'z':
         return true;
     default:
         return false;

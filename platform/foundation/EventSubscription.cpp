@@ -6,8 +6,7 @@ namespace Platform {
 
 EventSubscription::EventSubscription(std::weak_ptr<EventHandlers> handlers, EventToken token)
     : handlers_(std::move(handlers)), token_(token)
-{
-}
+{}
 
 EventSubscription::~EventSubscription()
 {
@@ -16,8 +15,7 @@ EventSubscription::~EventSubscription()
 
 EventSubscription::EventSubscription(EventSubscription&& other) noexcept
     : handlers_(std::move(other.handlers_)), token_(std::exchange(other.token_, 0))
-{
-}
+{}
 
 EventSubscription& EventSubscription::operator=(EventSubscription&& other) noexcept
 {

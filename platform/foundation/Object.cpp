@@ -7,16 +7,26 @@ Object::Object(CompositeValue value) : value_(std::make_shared<const CompositeVa
 const char* Object::KindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Empty: return "Empty";
-    case Kind::Boolean: return "Boolean";
-    case Kind::Int32: return "Int32";
-    case Kind::Int64: return "Int64";
-    case Kind::Double: return "Double";
-    case Kind::String: return "String";
-    case Kind::DateTime: return "DateTime";
-    case Kind::TimeSpan: return "TimeSpan";
-    case Kind::Composite: return "Composite";
-    case Kind::Reference: return "Reference";
+    case Kind::Empty:
+        return "Empty";
+    case Kind::Boolean:
+        return "Boolean";
+    case Kind::Int32:
+        return "Int32";
+    case Kind::Int64:
+        return "Int64";
+    case Kind::Double:
+        return "Double";
+    case Kind::String:
+        return "String";
+    case Kind::DateTime:
+        return "DateTime";
+    case Kind::TimeSpan:
+        return "TimeSpan";
+    case Kind::Composite:
+        return "Composite";
+    case Kind::Reference:
+        return "Reference";
     }
     return "Unknown";
 }

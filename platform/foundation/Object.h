@@ -129,8 +129,8 @@ private:
     }
     [[noreturn]] void ThrowCast(Kind wanted) const;
 
-    std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, std::string,
-                 Platform::DateTime, Platform::TimeSpan, std::shared_ptr<const CompositeValue>, Reference>
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, std::string, Platform::DateTime,
+                 Platform::TimeSpan, std::shared_ptr<const CompositeValue>, Reference>
         value_;
     // GetKind() reads the kind off the alternative's index: one alternative per kind, in order.
     static_assert(std::variant_size_v<decltype(value_)> == static_cast<std::size_t>(Kind::Reference) + 1);

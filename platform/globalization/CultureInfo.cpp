@@ -26,7 +26,7 @@ const std::array<std::string, 7> EnglishAbbreviatedDays{"Sun", "Mon", "Tue", "We
 
 const std::array<std::string, 12> GermanMonths{"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                                                "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-const std::array<std::string, 12> GermanAbbreviatedMonths{"Jan.", "Feb.", "März", "Apr.", "Mai",  "Juni",
+const std::array<std::string, 12> GermanAbbreviatedMonths{"Jan.", "Feb.", "März",  "Apr.", "Mai",  "Juni",
                                                           "Juli", "Aug.", "Sept.", "Okt.", "Nov.", "Dez."};
 const std::array<std::string, 7> GermanDays{"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                             "Donnerstag", "Freitag", "Samstag"};
@@ -34,8 +34,17 @@ const std::array<std::string, 7> GermanAbbreviatedDays{"So.", "Mo.", "Di.", "Mi.
 
 CultureInfo::DateTimeFormat EnglishDates(std::string shortDate, std::string longTime)
 {
-    return {std::move(shortDate), std::move(longTime), "AM", "PM", "/", ":", EnglishMonths, EnglishAbbreviatedMonths,
-            EnglishMonths, EnglishDays, EnglishAbbreviatedDays};
+    return {std::move(shortDate),
+            std::move(longTime),
+            "AM",
+            "PM",
+            "/",
+            ":",
+            EnglishMonths,
+            EnglishAbbreviatedMonths,
+            EnglishMonths,
+            EnglishDays,
+            EnglishAbbreviatedDays};
 }
 
 const CultureInfo& Invariant()
@@ -52,11 +61,10 @@ const CultureInfo& EnglishUnitedStates()
 
 const CultureInfo& GermanGermany()
 {
-    static const CultureInfo culture(
-        "de-DE",
-        {"dd.MM.yyyy", "HH:mm:ss", "AM", "PM", ".", ":", GermanMonths, GermanAbbreviatedMonths, GermanMonths,
-         GermanDays, GermanAbbreviatedDays},
-        {",", ".", "-", "+"});
+    static const CultureInfo culture("de-DE",
+                                     {"dd.MM.yyyy", "HH:mm:ss", "AM", "PM", ".", ":", GermanMonths,
+                                      GermanAbbreviatedMonths, GermanMonths, GermanDays, GermanAbbreviatedDays},
+                                     {",", ".", "-", "+"});
     return culture;
 }
 
@@ -115,8 +123,7 @@ std::optional<std::int64_t> ParseInteger(std::string_view text, const CultureInf
 
 CultureInfo::CultureInfo(std::string name, DateTimeFormat dateTimeFormat, NumberFormat numberFormat)
     : name_(std::move(name)), dateTimeFormat_(std::move(dateTimeFormat)), numberFormat_(std::move(numberFormat))
-{
-}
+{}
 
 const CultureInfo& CultureInfo::InvariantCulture()
 {
@@ -236,9 +243,8 @@ std::optional<double> CultureInfo::ParseDouble(std::string_view text) const
     const std::string_view integerDigits = std::string_view(neutral).substr(integerStart);
     // Decimal exponent of the leading significant digit, to tell overflow from underflow.
     const auto significant = integerDigits.find_first_not_of('0');
-    std::int64_t magnitude = significant == std::string_view::npos
-                                 ? 0
-                                 : static_cast<std::int64_t>(integerDigits.size() - significant) - 1;
+    std::int64_t magnitude =
+        significant == std::string_view::npos ? 0 : static_cast<std::int64_t>(integerDigits.size() - significant) - 1;
     if (ConsumePrefix(text, numberFormat_.NumberDecimalSeparator)) {
         neutral += '.';
         const std::size_t fractionStart = neutral.size();

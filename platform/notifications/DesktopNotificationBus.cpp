@@ -147,7 +147,7 @@ std::string DesktopNotificationBus::CurrentServer()
     }
     sd_bus_message* call = nullptr;
     if (Sd().sd_bus_message_new_method_call(bus_, &call, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                       "org.freedesktop.DBus", "GetNameOwner") < 0) {
+                                            "org.freedesktop.DBus", "GetNameOwner") < 0) {
         return "";
     }
     std::string server;

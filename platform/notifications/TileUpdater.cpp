@@ -22,7 +22,8 @@ std::string FileStem(const std::string& tag)
     }
     std::string stem;
     for (const unsigned char c : tag) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
         if (plain) {
             stem += static_cast<char>(c);
         } else {

@@ -70,8 +70,7 @@ DesktopNotificationBus::Notification DesktopFormOf(const ToastNotification& toas
 
 ToastNotifier::ToastNotifier(std::filesystem::path folder, std::chrono::milliseconds busTimeout)
     : folder_(std::move(folder)), busTimeout_(busTimeout)
-{
-}
+{}
 
 std::filesystem::path ToastNotifier::LogFile() const
 {

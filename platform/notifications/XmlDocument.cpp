@@ -65,7 +65,8 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept
 void XmlDocument::LoadXml(std::string_view xml)
 {
     auto loaded = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result result = loaded->load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result result =
+        loaded->load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
         throw std::invalid_argument(std::string("not well-formed XML: ") + result.description() + " at offset " +
                                     std::to_string(result.offset));

@@ -27,8 +27,7 @@ public:
     };
 
     BatteryReport() = default; // NotPresent, no measurements
-    BatteryReport(BatteryStatus status, Measurements measurements)
-        : status_(status), measurements_(measurements) {}
+    BatteryReport(BatteryStatus status, Measurements measurements) : status_(status), measurements_(measurements) {}
 
     // A report whose status is known but whose measurements throw when read.
     static BatteryReport Unreadable(BatteryStatus status)
@@ -40,9 +39,18 @@ public:
 
     BatteryStatus Status() const { return status_; }
     // Throw BatteryReportUnavailable on an unreadable report.
-    std::optional<std::int32_t> DesignCapacityInMilliwattHours() const { return Checked().DesignCapacityInMilliwattHours; }
-    std::optional<std::int32_t> FullChargeCapacityInMilliwattHours() const { return Checked().FullChargeCapacityInMilliwattHours; }
-    std::optional<std::int32_t> RemainingCapacityInMilliwattHours() const { return Checked().RemainingCapacityInMilliwattHours; }
+    std::optional<std::int32_t> DesignCapacityInMilliwattHours() const
+    {
+        return Checked().DesignCapacityInMilliwattHours;
+    }
+    std::optional<std::int32_t> FullChargeCapacityInMilliwattHours() const
+    {
+        return Checked().FullChargeCapacityInMilliwattHours;
+    }
+    std::optional<std::int32_t> RemainingCapacityInMilliwattHours() const
+    {
+        return Checked().RemainingCapacityInMilliwattHours;
+    }
     std::optional<std::int32_t> ChargeRateInMilliwatts() const { return Checked().ChargeRateInMilliwatts; }
     bool IsReadable() const { return readable_; }
 

@@ -16,8 +16,7 @@ constexpr std::int64_t RateThresholdMilliwatts = 50;
 
 BatterySnapshot::BatterySnapshot(BatteryReport report, std::optional<double> percent)
     : report_(std::move(report)), percent_(percent)
-{
-}
+{}
 
 std::optional<int> BatterySnapshot::WholePercent() const
 {
@@ -49,8 +48,8 @@ TimeSpan BatterySnapshot::RemainingDischargeTime() const
     if (*remaining <= 0) {
         return TimeSpan::Zero();
     }
-    const double ticks = static_cast<double>(*remaining) / std::abs(static_cast<double>(*rate))
-                         * static_cast<double>(TimeSpan::TicksPerHour);
+    const double ticks = static_cast<double>(*remaining) / std::abs(static_cast<double>(*rate)) *
+                         static_cast<double>(TimeSpan::TicksPerHour);
     if (ticks >= static_cast<double>(INT64_MAX)) {
         return TimeSpan::MaxValue();
     }

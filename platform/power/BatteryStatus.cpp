@@ -5,10 +5,14 @@ namespace Platform::Power {
 std::string BatteryStatusName(BatteryStatus status)
 {
     switch (status) {
-    case BatteryStatus::NotPresent: return "NotPresent";
-    case BatteryStatus::Discharging: return "Discharging";
-    case BatteryStatus::Idle: return "Idle";
-    case BatteryStatus::Charging: return "Charging";
+    case BatteryStatus::NotPresent:
+        return "NotPresent";
+    case BatteryStatus::Discharging:
+        return "Discharging";
+    case BatteryStatus::Idle:
+        return "Idle";
+    case BatteryStatus::Charging:
+        return "Charging";
     }
     // An out-of-range value is printed as its number, as the runtime does for enumerations.
     return std::to_string(static_cast<int>(status));
@@ -16,8 +20,8 @@ std::string BatteryStatusName(BatteryStatus status)
 
 std::optional<BatteryStatus> BatteryStatusFromName(std::string_view name)
 {
-    for (BatteryStatus status : {BatteryStatus::NotPresent, BatteryStatus::Discharging, BatteryStatus::Idle,
-                                 BatteryStatus::Charging}) {
+    for (BatteryStatus status :
+         {BatteryStatus::NotPresent, BatteryStatus::Discharging, BatteryStatus::Idle, BatteryStatus::Charging}) {
         if (name == BatteryStatusName(status)) {
             return status;
         }

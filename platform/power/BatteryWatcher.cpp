@@ -97,15 +97,15 @@ bool BatteryWatcher::IsNoticeableChange(const BatterySnapshot& previous, const B
 {
     const BatteryReport& before = previous.Report();
     const BatteryReport& after = current.Report();
-    if (before.Status() != after.Status() || before.IsReadable() != after.IsReadable()
-        || previous.WholePercent() != current.WholePercent()) {
+    if (before.Status() != after.Status() || before.IsReadable() != after.IsReadable() ||
+        previous.WholePercent() != current.WholePercent()) {
         return true;
     }
     if (!after.IsReadable()) {
         return false;
     }
-    return before.DesignCapacityInMilliwattHours() != after.DesignCapacityInMilliwattHours()
-           || before.FullChargeCapacityInMilliwattHours() != after.FullChargeCapacityInMilliwattHours();
+    return before.DesignCapacityInMilliwattHours() != after.DesignCapacityInMilliwattHours() ||
+           before.FullChargeCapacityInMilliwattHours() != after.FullChargeCapacityInMilliwattHours();
 }
 
 } // namespace Platform::Power

@@ -13,8 +13,7 @@ class SimulatedBattery final : public SnapshotBattery {
 public:
     explicit SimulatedBattery(std::chrono::milliseconds pollInterval = BatteryWatcher::DefaultInterval)
         : SnapshotBattery(std::make_shared<SimulatedBatteryModel>(), pollInterval)
-    {
-    }
+    {}
 };
 
 } // namespace Platform::Power

@@ -6,8 +6,7 @@ namespace Platform::Power {
 
 SnapshotPowerManager::SnapshotPowerManager(std::shared_ptr<const BatterySnapshotSource> source)
     : source_(std::move(source))
-{
-}
+{}
 
 Power::BatteryStatus SnapshotPowerManager::BatteryStatus()
 {

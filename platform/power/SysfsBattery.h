@@ -16,8 +16,7 @@ public:
     explicit SysfsBattery(std::filesystem::path folder = PowerSupplyReader::DefaultFolder(),
                           std::chrono::milliseconds pollInterval = BatteryWatcher::DefaultInterval)
         : SnapshotBattery(std::make_shared<PowerSupplyReader>(std::move(folder)), pollInterval)
-    {
-    }
+    {}
 };
 
 } // namespace Platform::Power

@@ -14,8 +14,7 @@ class SysfsPowerManager final : public SnapshotPowerManager {
 public:
     explicit SysfsPowerManager(std::filesystem::path folder = PowerSupplyReader::DefaultFolder())
         : SnapshotPowerManager(std::make_shared<PowerSupplyReader>(std::move(folder)))
-    {
-    }
+    {}
 };
 
 } // namespace Platform::Power

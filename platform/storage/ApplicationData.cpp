@@ -46,7 +46,7 @@ void TightenFolder(const std::filesystem::path& folder)
     if (fd < 0) {
         return;
     }
-    struct stat status{};
+    struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
         (status.st_mode & 077) != 0) {
         // A folder that cannot be tightened (read-only file system) still serves.
@@ -112,7 +112,7 @@ std::filesystem::path ApplicationData::EnsureFolder(const std::filesystem::path&
 
 std::filesystem::path ApplicationData::EnsureFolder(const std::filesystem::path& folder, bool tighten)
 {
-    struct stat status{};
+    struct stat status {};
     if (::stat(folder.c_str(), &status) == 0) {
         if (!S_ISDIR(status.st_mode)) {
             throw std::filesystem::filesystem_error("not a folder", folder,

@@ -22,8 +22,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <type_traits>
 #include <unistd.h>
 #include <utility>
@@ -63,8 +63,8 @@ void CheckStorable(const std::string& key, const Object& value)
             }
         }
     } else if (!IsPlain(kind)) {
-        throw SettingsStoreError("cannot store the setting \"" + key + "\": a settings container cannot hold a value of kind " +
-                                 Object::KindName(kind));
+        throw SettingsStoreError("cannot store the setting \"" + key +
+                                 "\": a settings container cannot hold a value of kind " + Object::KindName(kind));
     }
 }
 
@@ -84,12 +84,24 @@ Kind ParseKind(const std::string& text, bool compositeAllowed)
 void BindValue(SQLite::Statement& statement, int index, const Object& value)
 {
     switch (value.GetKind()) {
-    case Kind::Boolean: statement.bind(index, value.As<bool>() ? 1 : 0); break;
-    case Kind::Int32: statement.bind(index, value.As<std::int32_t>()); break;
-    case Kind::Int64: statement.bind(index, value.As<std::int64_t>()); break;
-    case Kind::Double: statement.bind(index, value.As<double>()); break;
-    case Kind::String: statement.bind(index, value.As<std::string>()); break;
-    default: statement.bind(index); break; // a composite keeps its values in its members
+    case Kind::Boolean:
+        statement.bind(index, value.As<bool>() ? 1 : 0);
+        break;
+    case Kind::Int32:
+        statement.bind(index, value.As<std::int32_t>());
+        break;
+    case Kind::Int64:
+        statement.bind(index, value.As<std::int64_t>());
+        break;
+    case Kind::Double:
+        statement.bind(index, value.As<double>());
+        break;
+    case Kind::String:
+        statement.bind(index, value.As<std::string>());
+        break;
+    default:
+        statement.bind(index);
+        break; // a composite keeps its values in its members
     }
 }
 
@@ -128,7 +140,8 @@ Object ReadValue(Kind kind, const SQLite::Column& column)
             return Object(column.getString());
         }
         break;
-    default: break;
+    default:
+        break;
     }
     throw std::runtime_error(std::string("a stored ") + Object::KindName(kind) + " value is damaged");
 }
@@ -189,8 +202,11 @@ void CreateSchema(SQLite::Database& database)
     database.exec("CREATE TABLE Entry (Key TEXT NOT NULL PRIMARY KEY, Kind TEXT NOT NULL, Value);"
                   "CREATE TABLE Member (Key TEXT NOT NULL, Name TEXT NOT NULL, Kind TEXT NOT NULL, Value,"
                   " PRIMARY KEY (Key, Name));"
-                  "PRAGMA application_id = " + std::to_string(ContainerApplicationId) + ";"
-                  "PRAGMA user_version = " + std::to_string(SchemaVersion) + ";");
+                  "PRAGMA application_id = " +
+                  std::to_string(ContainerApplicationId) +
+                  ";"
+                  "PRAGMA user_version = " +
+                  std::to_string(SchemaVersion) + ";");
 }
 
 // WAL lets the application read while a background process writes (and the other way round)
@@ -215,7 +231,7 @@ SettingsStoreError StoreError(const char* doing, const std::filesystem::path& fi
 // SQLite says no more than "unable to open database file".
 std::string OpenFailureReason(const std::filesystem::path& file)
 {
-    struct stat status{};
+    struct stat status {};
     if (::stat(file.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
         return " (the path is a folder)";
     }
@@ -285,7 +301,8 @@ auto Run(const std::filesystem::path& file, Access access, const char* doing, Wo
             if (error.getErrorCode() == SQLITE_CANTOPEN) {
                 reason += OpenFailureReason(file);
             }
-            if (!DamagedStore::IsDamage(error.getErrorCode()) && !DamagedStore::IsDamage(error.getExtendedErrorCode())) {
+            if (!DamagedStore::IsDamage(error.getErrorCode()) &&
+                !DamagedStore::IsDamage(error.getExtendedErrorCode())) {
                 // Nothing was committed: the call can be made again on the file there now.
                 if (connection->Attached() != DamagedStore::IdentityOf(file) && replaced < ReplacementsInOneCall) {
                     ++replaced;
@@ -357,17 +374,22 @@ bool StoredAs(const SQLite::Column& column, const Object& value)
 {
     const bool isInteger = column.getType() == SQLite::INTEGER;
     switch (value.GetKind()) {
-    case Kind::Boolean: return isInteger && column.getInt64() == (value.As<bool>() ? 1 : 0);
-    case Kind::Int32: return isInteger && column.getInt64() == value.As<std::int32_t>();
-    case Kind::Int64: return isInteger && column.getInt64() == value.As<std::int64_t>();
+    case Kind::Boolean:
+        return isInteger && column.getInt64() == (value.As<bool>() ? 1 : 0);
+    case Kind::Int32:
+        return isInteger && column.getInt64() == value.As<std::int32_t>();
+    case Kind::Int64:
+        return isInteger && column.getInt64() == value.As<std::int64_t>();
     case Kind::Double:
         if (std::isnan(value.As<double>())) {
             return column.isNull();
         }
         return column.getType() == SQLite::FLOAT &&
                std::bit_cast<std::uint64_t>(column.getDouble()) == std::bit_cast<std::uint64_t>(value.As<double>());
-    case Kind::String: return column.getType() == SQLite::TEXT && column.getString() == value.As<std::string>();
-    default: return column.isNull();
+    case Kind::String:
+        return column.getType() == SQLite::TEXT && column.getString() == value.As<std::string>();
+    default:
+        return column.isNull();
     }
 }
 
@@ -457,9 +479,8 @@ void ApplicationDataContainer::Insert(const std::string& key, const Object& valu
 
 bool ApplicationDataContainer::Remove(const std::string& key)
 {
-    return Run(file_, Access::Change, "remove from", [&](ContainerConnection* connection) {
-        return connection != nullptr && RemoveEntry(*connection, key);
-    });
+    return Run(file_, Access::Change, "remove from",
+               [&](ContainerConnection* connection) { return connection != nullptr && RemoveEntry(*connection, key); });
 }
 
 std::optional<Object> ApplicationDataContainer::Take(const std::string& key)

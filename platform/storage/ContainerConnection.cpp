@@ -6,9 +6,9 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <limits>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -56,7 +56,7 @@ FileIdentity IdentityOf(const struct stat& status)
 // Whether the path still names the file that was looked at (or still names none).
 bool StillNames(const std::filesystem::path& file, bool present, const FileIdentity& identity)
 {
-    struct stat status{};
+    struct stat status {};
     if (::stat(file.c_str(), &status) != 0) {
         // Any answer but "not there" is for the open to report.
         return present || (errno != ENOENT && errno != ENOTDIR);
@@ -177,7 +177,7 @@ SQLite::Database* ContainerConnection::Attach(bool create)
     // Another process may set the file aside between the look and the open; the next look then
     // finds no file and makes the new one.
     for (int attempt = 1;; ++attempt) {
-        struct stat status{};
+        struct stat status {};
         bool present = ::stat(file_.c_str(), &status) == 0;
         if (!present && (errno == ENOENT || errno == ENOTDIR)) {
             Detach();
@@ -318,7 +318,8 @@ void ContainerConnection::Flush() noexcept
     int logFrames = -1;
     int copiedFrames = -1;
     mayWait_ = false;
-    const int result = ::sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
+    const int result =
+        ::sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
     mayWait_ = true;
     if (result == SQLITE_OK && copiedFrames == logFrames) {
         open_->wrote = false; // the log synced before the copy, the file after it

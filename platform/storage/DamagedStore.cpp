@@ -55,7 +55,7 @@ private:
 
 bool Exists(const std::filesystem::path& file)
 {
-    struct stat status{};
+    struct stat status {};
     return ::lstat(file.c_str(), &status) == 0 || errno != ENOENT;
 }
 
@@ -126,7 +126,8 @@ std::string ImmutableUri(const std::filesystem::path& file)
 }
 
 // Whether the connection finds damage; nothing when it cannot tell (busy, I/O, permissions).
-std::optional<bool> Check(const std::string& name, int flags, const std::function<bool(SQLite::Database&)>& layoutIsOurs)
+std::optional<bool> Check(const std::string& name, int flags,
+                          const std::function<bool(SQLite::Database&)>& layoutIsOurs)
 {
     try {
         SQLite::Database database(name, flags);
@@ -161,7 +162,7 @@ bool DamagedStore::IsDamage(int resultCode)
 
 std::optional<DamagedStore::Identity> DamagedStore::IdentityOf(const std::filesystem::path& file)
 {
-    struct stat status{};
+    struct stat status {};
     if (::stat(file.c_str(), &status) != 0) {
         return std::nullopt;
     }

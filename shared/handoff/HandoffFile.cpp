@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <string>
 #include <fcntl.h>
 #include <optional>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -81,8 +81,8 @@ bool LockBefore(int descriptor, Clock::time_point deadline, const std::filesyste
 
 bool IsStillAt(int descriptor, const std::filesystem::path& file)
 {
-    struct stat opened{};
-    struct stat current{};
+    struct stat opened {};
+    struct stat current {};
     if (::fstat(descriptor, &opened) != 0) {
         Fail(errno, "cannot examine", file);
     }
@@ -184,7 +184,7 @@ void WriteAllAt(int descriptor, std::string_view text, off_t offset, const std::
 
 off_t SizeOf(int descriptor, const std::filesystem::path& file)
 {
-    struct stat status{};
+    struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         Fail(errno, "cannot examine", file);
     }
@@ -270,7 +270,8 @@ std::string HandoffFile::ReadText(const std::filesystem::path& file, std::chrono
 }
 
 bool HandoffFile::RemoveLeading(const std::filesystem::path& file, std::string_view leading,
-                                std::chrono::milliseconds patience, const Platform::Background::FileOperations& operations)
+                                std::chrono::milliseconds patience,
+                                const Platform::Background::FileOperations& operations)
 {
     // Writable for the cut in place.
     const std::optional<LockedFile> opened = OpenLocked(file, O_RDWR, patience);

@@ -58,10 +58,9 @@ public:
     // cannot be replaced, the removed text may stay as blanks. False, with nothing changed, when
     // the file is missing or no longer starts with that text (someone else removed it already).
     // Throws std::system_error when it cannot be done; the file then keeps its records.
-    static bool RemoveLeading(const std::filesystem::path& file, std::string_view leading,
-                              std::chrono::milliseconds patience = LockPatience,
-                              const Platform::Background::FileOperations& operations =
-                                  Platform::Background::FileOperations::System());
+    static bool RemoveLeading(
+        const std::filesystem::path& file, std::string_view leading, std::chrono::milliseconds patience = LockPatience,
+        const Platform::Background::FileOperations& operations = Platform::Background::FileOperations::System());
 };
 
 } // namespace Shared::Handoff

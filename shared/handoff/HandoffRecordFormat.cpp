@@ -93,7 +93,8 @@ std::optional<HandoffRecord> HandoffRecordFormat::ParsePiece(std::string_view pi
     if (!IsWritableTime(*date, *time, *group)) {
         return std::nullopt;
     }
-    return HandoffRecord{*stamp, *date, *time, *group, *percentage, std::string(fields[5]), *design, *full, *remaining, *rate};
+    return HandoffRecord{*stamp,  *date, *time,      *group, *percentage, std::string(fields[5]),
+                         *design, *full, *remaining, *rate};
 }
 
 HandoffRecordFormat::ParsedText HandoffRecordFormat::Parse(std::string_view text, const CultureInfo& culture)

@@ -28,14 +28,22 @@ std::string TextForm(const Object& value)
 {
     const CultureInfo& culture = CultureInfo::CurrentCulture();
     switch (value.GetKind()) {
-    case Object::Kind::Boolean: return value.As<bool>() ? "True" : "False";
-    case Object::Kind::Int32: return culture.FormatInteger(value.As<std::int32_t>());
-    case Object::Kind::Int64: return culture.FormatInteger(value.As<std::int64_t>());
-    case Object::Kind::Double: return culture.FormatDouble(value.As<double>());
-    case Object::Kind::String: return value.As<std::string>();
-    case Object::Kind::DateTime: return value.As<DateTime>().ToString(culture);
-    case Object::Kind::TimeSpan: return value.As<Platform::TimeSpan>().ToString();
-    default: return Object::KindName(value.GetKind());
+    case Object::Kind::Boolean:
+        return value.As<bool>() ? "True" : "False";
+    case Object::Kind::Int32:
+        return culture.FormatInteger(value.As<std::int32_t>());
+    case Object::Kind::Int64:
+        return culture.FormatInteger(value.As<std::int64_t>());
+    case Object::Kind::Double:
+        return culture.FormatDouble(value.As<double>());
+    case Object::Kind::String:
+        return value.As<std::string>();
+    case Object::Kind::DateTime:
+        return value.As<DateTime>().ToString(culture);
+    case Object::Kind::TimeSpan:
+        return value.As<Platform::TimeSpan>().ToString();
+    default:
+        return Object::KindName(value.GetKind());
     }
 }
 
@@ -102,7 +110,8 @@ void BG_BatteryInfoData::InitBgInfoData()
 void BG_BatteryInfoData::UpdateTimeSinceLastCharge()
 {
     DateTime lastCharge = DateTime::Now();
-    const Object stamp = ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::TimeSinceLastChargeDateTimeStamp);
+    const Object stamp =
+        ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::TimeSinceLastChargeDateTimeStamp);
     if (!stamp.IsEmpty()) {
         lastCharge = ParseDateTimeOrMin(stamp.As<std::string>());
     }
@@ -122,7 +131,8 @@ void BG_BatteryInfoData::UpdateTimeSinceLastCharge()
     } else {
         timeSinceLastChargeInMinutes_ = 0;
         ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeInMinutes, Object(0.0));
-        ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeDateTimeStamp, Object(NowText()));
+        ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeDateTimeStamp,
+                                                     Object(NowText()));
     }
 }
 
@@ -141,7 +151,8 @@ void BG_BatteryInfoData::UpdatePreviousRun()
     }
 
     ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::BGTask_PrevTaskRunTimeStamp, Object(NowText()));
-    ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::BGTask_PrevTaskRunBatPercent, Object(batteryPercent_));
+    ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::BGTask_PrevTaskRunBatPercent,
+                                                 Object(batteryPercent_));
 
     // A higher percentage than last recorded means the battery was charged in between.
     if (batteryReportItem_.Status() == BatteryStatus::Discharging && previousPercent < batteryPercent_) {

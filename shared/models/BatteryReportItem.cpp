@@ -12,7 +12,8 @@ namespace {
 // INT32_MIN has no positive counterpart; a rate that large is no real reading, so cap it.
 std::int32_t Magnitude(std::int32_t value)
 {
-    return value == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max() : std::abs(value);
+    return value == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
+                                                             : std::abs(value);
 }
 } // namespace
 

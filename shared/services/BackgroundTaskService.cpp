@@ -74,7 +74,8 @@ void BackgroundTaskService::InitBackgroundTask(NotificationPriority NotifPriorit
     }
 }
 
-void BackgroundTaskService::InitLiveTile(const BG_BatteryInfoData& BatteryInfoData, const BG_BatterySettings& BatterySettings)
+void BackgroundTaskService::InitLiveTile(const BG_BatteryInfoData& BatteryInfoData,
+                                         const BG_BatterySettings& BatterySettings)
 {
     const CultureInfo& culture = CultureInfo::CurrentCulture();
     Models::LiveTileInfo liveTileInfo = LiveTileUpdateService::CreateLiveTileInfo(

@@ -19,9 +19,12 @@ double BatteryReportService::GetRemainingTimeInMinutes(double BatteryPercent, do
                                                        BatteryStatus bStatus)
 {
     switch (bStatus) {
-    case BatteryStatus::Discharging: return BatteryPercent * 60 / ChargeSpeedRatePer;
-    case BatteryStatus::Charging: return (100 - BatteryPercent) * 60 / ChargeSpeedRatePer;
-    default: return 0;
+    case BatteryStatus::Discharging:
+        return BatteryPercent * 60 / ChargeSpeedRatePer;
+    case BatteryStatus::Charging:
+        return (100 - BatteryPercent) * 60 / ChargeSpeedRatePer;
+    default:
+        return 0;
     }
 }
 

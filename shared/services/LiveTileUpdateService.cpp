@@ -70,21 +70,27 @@ std::size_t LevelIndex(std::int32_t percent)
 
 const std::array<std::string_view, 4>* PicturesOf(LiveTileConfig style)
 {
-    static constexpr std::array<std::string_view, 4> basic{StringsConstant::B_l1_ImgSource, StringsConstant::B_l2_ImgSource,
-                                                           StringsConstant::B_l3_ImgSource, StringsConstant::B_l4_ImgSource};
+    static constexpr std::array<std::string_view, 4> basic{
+        StringsConstant::B_l1_ImgSource, StringsConstant::B_l2_ImgSource, StringsConstant::B_l3_ImgSource,
+        StringsConstant::B_l4_ImgSource};
     static constexpr std::array<std::string_view, 4> basicWithColor{
         StringsConstant::BC_l1_ImgSource, StringsConstant::BC_l2_ImgSource, StringsConstant::BC_l3_ImgSource,
         StringsConstant::BC_l4_ImgSource};
-    static constexpr std::array<std::string_view, 4> smily{StringsConstant::S_l1_ImgSource, StringsConstant::S_l2_ImgSource,
-                                                           StringsConstant::S_l3_ImgSource, StringsConstant::S_l4_ImgSource};
+    static constexpr std::array<std::string_view, 4> smily{
+        StringsConstant::S_l1_ImgSource, StringsConstant::S_l2_ImgSource, StringsConstant::S_l3_ImgSource,
+        StringsConstant::S_l4_ImgSource};
     static constexpr std::array<std::string_view, 4> smilyWithColor{
         StringsConstant::SC_l1_ImgSource, StringsConstant::SC_l2_ImgSource, StringsConstant::SC_l3_ImgSource,
         StringsConstant::SC_l4_ImgSource};
     switch (style) {
-    case LiveTileConfig::basic: return &basic;
-    case LiveTileConfig::basicWithColor: return &basicWithColor;
-    case LiveTileConfig::smily: return &smily;
-    case LiveTileConfig::smilyWithColor: return &smilyWithColor;
+    case LiveTileConfig::basic:
+        return &basic;
+    case LiveTileConfig::basicWithColor:
+        return &basicWithColor;
+    case LiveTileConfig::smily:
+        return &smily;
+    case LiveTileConfig::smilyWithColor:
+        return &smilyWithColor;
     }
     return nullptr;
 }

@@ -41,11 +41,16 @@ double PreviousPercentage(double cur)
     try {
         const Object stored = ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::BatteryCurrentPercentage);
         switch (stored.GetKind()) {
-        case Object::Kind::Empty: return 0;
-        case Object::Kind::Double: return stored.As<double>();
-        case Object::Kind::Int32: return stored.As<std::int32_t>();
-        case Object::Kind::Int64: return static_cast<double>(stored.As<std::int64_t>());
-        default: return cur;
+        case Object::Kind::Empty:
+            return 0;
+        case Object::Kind::Double:
+            return stored.As<double>();
+        case Object::Kind::Int32:
+            return stored.As<std::int32_t>();
+        case Object::Kind::Int64:
+            return static_cast<double>(stored.As<std::int64_t>());
+        default:
+            return cur;
         }
     } catch (...) {
         Platform::DebugLog::Swallowed("notifications");
@@ -94,8 +99,9 @@ void NotificationService::InitNotification(const Models::BG_BatteryInfoData& Bat
             SendNotification(MakeToast("Battery Fully Charged", "You can unplug charger now!"), FullChargeId);
         }
         if (allRules && BatterySettings.IsBattGrtPerSet && cur >= prev && cur >= BatterySettings.BattGrtPercent) {
-            SendNotification(MakeToast(AlertTitle, "Battery Reached above " + Number(BatterySettings.BattGrtPercent) + "%"),
-                             AbovePercentageId);
+            SendNotification(
+                MakeToast(AlertTitle, "Battery Reached above " + Number(BatterySettings.BattGrtPercent) + "%"),
+                AbovePercentageId);
         }
         if (allRules && BatterySettings.IsBattRemCharTimeSet && rem <= BatterySettings.BattRemCharTime) {
             SendNotification(MakeToast(AlertTitle, "Time left for complete charge " + Number(rem) + " minutes"),
@@ -103,8 +109,9 @@ void NotificationService::InitNotification(const Models::BG_BatteryInfoData& Bat
         }
     } else if (status == BatteryStatus::Discharging) {
         if (allRules && BatterySettings.IsBattLessPerSet && cur <= prev && cur <= BatterySettings.BattLessPercent) {
-            SendNotification(MakeToast(AlertTitle, "Battery Reached below " + Number(BatterySettings.BattLessPercent) + "%"),
-                             BelowPercentageId);
+            SendNotification(
+                MakeToast(AlertTitle, "Battery Reached below " + Number(BatterySettings.BattLessPercent) + "%"),
+                BelowPercentageId);
         }
         if (allRules && BatterySettings.IsBattRemDischarTimeSet && rem <= BatterySettings.BattRemDischarTime) {
             SendNotification(MakeToast(AlertTitle, "Time left for complete discharge " + Number(rem) + " minutes"),
@@ -113,8 +120,9 @@ void NotificationService::InitNotification(const Models::BG_BatteryInfoData& Bat
         if (allRules && BatterySettings.IsBattGrtDisRateSet && cur <= prev &&
             BatteryReportService::GetChargeRateInPercentage(BatteryInfoData._batteryReportItem()) >=
                 BatterySettings.BattGrtDisRate) {
-            SendNotification(MakeToast(AlertTitle, "Battery discharge quickly at " + Number(BatterySettings.BattGrtDisRate) + "%"),
-                             FastDrainId);
+            SendNotification(
+                MakeToast(AlertTitle, "Battery discharge quickly at " + Number(BatterySettings.BattGrtDisRate) + "%"),
+                FastDrainId);
         }
         if (BatterySettings.IsBattLowSet && cur <= prev && cur < LowBatteryPercent) {
             SendNotification(MakeToast("Battery Low", "Battery Reached below " + Number(cur) + "%"), LowBatteryId);

@@ -33,7 +33,7 @@ public:
 
 protected:
     Navigation::INavigationService& CreateNavigationService(Startup::BackButton backButton,
-                                                             Startup::ExistingContent existingContent) override;
+                                                            Startup::ExistingContent existingContent) override;
 
 private:
     IDispatcher& dispatcher_;

@@ -23,8 +23,7 @@ public:
 
     FakePage(Navigation::PageType type, Navigation::INavigable* viewModel, Navigation::NavigationCacheMode cacheMode)
         : type_(type), viewModel_(viewModel), cacheMode_(cacheMode)
-    {
-    }
+    {}
 
     Navigation::PageType Type() const { return type_; }
     Navigation::INavigable* DataContext() const override { return viewModel_; }

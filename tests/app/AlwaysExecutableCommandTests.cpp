@@ -33,7 +33,12 @@ struct Item {};
 TEST(AlwaysExecutableCommandTest, CanExecuteBeforeDuringAndAfterForEveryParameter)
 {
     const Object parameters[] = {
-        Object(), Object(""), Object("1"), Object(false), Object(std::int32_t{-1}), Object(2.5),
+        Object(),
+        Object(""),
+        Object("1"),
+        Object(false),
+        Object(std::int32_t{-1}),
+        Object(2.5),
         Object::FromReference(std::make_shared<Item>()),
     };
     for (const Object& parameter : parameters) {

@@ -68,8 +68,8 @@ public:
     explicit FakeHost(Framework::IDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
     Framework::Navigation::INavigationService& CreateNavigationService(Framework::Startup::BackButton /*backButton*/,
-                                                                        Framework::Startup::ExistingContent /*existing*/,
-                                                                        Platform::TimeSpan cacheMaxDuration) override
+                                                                       Framework::Startup::ExistingContent /*existing*/,
+                                                                       Platform::TimeSpan cacheMaxDuration) override
     {
         cacheDurations.push_back(cacheMaxDuration);
         return *services.emplace_back(std::make_unique<FakeNavigationService>(dispatcher_));

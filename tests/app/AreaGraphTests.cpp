@@ -74,8 +74,7 @@ void ExpectPoint(const Point& actual, const Point& expected, const std::string& 
     EXPECT_DOUBLE_EQ(actual.Y, expected.Y) << where;
 }
 
-void ExpectFigure(const AreaGraphFigure& actual, Point start, const std::vector<Point>& lines,
-                  const std::string& name)
+void ExpectFigure(const AreaGraphFigure& actual, Point start, const std::vector<Point>& lines, const std::string& name)
 {
     ExpectPoint(actual.StartPoint, start, name + " start");
     ASSERT_EQ(actual.Lines.size(), lines.size()) << name;
@@ -187,8 +186,8 @@ TEST_F(AreaGraphTest, ALastSampleAtOrBeyondTheRangeHasNoTail)
 // Now is 10 March 15:00; two days start yesterday.
 TEST_F(AreaGraphTest, TwoDaysStartYesterdayByTheClock)
 {
-    DrawDays(288, List({Sample(2027, 3, 8, 22, 0, 95), Sample(2027, 3, 9, 16, 40, 80),
-                        Sample(2027, 3, 10, 1, 45, 60)}));
+    DrawDays(288,
+             List({Sample(2027, 3, 8, 22, 0, 95), Sample(2027, 3, 9, 16, 40, 80), Sample(2027, 3, 10, 1, 45, 60)}));
 
     // The sample of 8 March comes first and before the window: drawn as on the first day.
     ExpectFigure(Figure(0), {0, 0}, {{132, 0}, {132, 95}, {100, 80}, {154, 60}, {154, 0}}, "main");
@@ -200,8 +199,8 @@ TEST_F(AreaGraphTest, TwoDaysStartYesterdayByTheClock)
 TEST_F(AreaGraphTest, ThreeDaysCountCalendarDaysAcrossADaylightSavingChange)
 {
     clock_->SetLocal(DateTime(2027, 3, 29, 1, 30, 0, 0, DateTimeKind::Local));
-    DrawDays(432, List({Sample(2027, 3, 27, 0, 50, 10), Sample(2027, 3, 28, 3, 10, 20),
-                        Sample(2027, 3, 29, 1, 20, 30)}));
+    DrawDays(432,
+             List({Sample(2027, 3, 27, 0, 50, 10), Sample(2027, 3, 28, 3, 10, 20), Sample(2027, 3, 29, 1, 20, 30)}));
 
     // Slots 5, 144 + 19, 288 + 8.
     ExpectFigure(Figure(0), {0, 0}, {{5, 0}, {5, 10}, {163, 20}, {296, 30}, {296, 0}}, "main");
@@ -212,8 +211,7 @@ TEST_F(AreaGraphTest, ThreeDaysCountCalendarDaysAcrossADaylightSavingChange)
 // The window comes from the clock at each redraw: after midnight the same samples move a day left.
 TEST_F(AreaGraphTest, ARedrawAfterMidnightShiftsTheDaysLeft)
 {
-    DrawDays(432, List({Sample(2027, 3, 8, 0, 50, 10), Sample(2027, 3, 9, 0, 50, 20),
-                        Sample(2027, 3, 10, 0, 50, 30)}));
+    DrawDays(432, List({Sample(2027, 3, 8, 0, 50, 10), Sample(2027, 3, 9, 0, 50, 20), Sample(2027, 3, 10, 0, 50, 30)}));
     ExpectFigure(Figure(0), {0, 0}, {{5, 0}, {5, 10}, {149, 20}, {293, 30}, {293, 0}}, "before midnight");
 
     clock_->SetLocal(DateTime(2027, 3, 11, 0, 1, 0, 0, DateTimeKind::Local));
@@ -227,8 +225,8 @@ TEST_F(AreaGraphTest, ARedrawAfterMidnightShiftsTheDaysLeft)
 // the date to compare with), and the lead-in and tail start from the list's first and last sample.
 TEST_F(AreaGraphTest, SamplesOutOfOrderAreJoinedInListOrder)
 {
-    DrawDays(432, List({Sample(2027, 3, 10, 8, 20, 50), Sample(2027, 3, 9, 20, 0, 70),
-                        Sample(2027, 3, 9, 21, 0, 65), Sample(2027, 3, 10, 3, 25, 40)}));
+    DrawDays(432, List({Sample(2027, 3, 10, 8, 20, 50), Sample(2027, 3, 9, 20, 0, 70), Sample(2027, 3, 9, 21, 0, 65),
+                        Sample(2027, 3, 10, 3, 25, 40)}));
 
     // Slots 288 + 50; 120 and 126 with the kept 288; 288 + 20.
     ExpectFigure(Figure(0), {0, 0}, {{338, 0}, {338, 50}, {408, 70}, {414, 65}, {308, 40}, {308, 0}}, "main");
@@ -367,12 +365,9 @@ TEST_F(AreaGraphRedrawTest, AreaWidthRedrawsOnlyOnANewPositiveValue)
         bool redraws;
     };
     const Case cases[] = {
-        {"same width", 288, false},
-        {"zero", 0, false},
-        {"negative", -5, false},
-        {"not a number", std::numeric_limits<double>::quiet_NaN(), false},
-        {"new positive width", 300, true},
-        {"positive after zero", 288, true},
+        {"same width", 288, false},        {"zero", 0, false},
+        {"negative", -5, false},           {"not a number", std::numeric_limits<double>::quiet_NaN(), false},
+        {"new positive width", 300, true}, {"positive after zero", 288, true},
     };
     for (const Case& c : cases) {
         StartDrawing();
@@ -507,15 +502,25 @@ TEST_F(AreaGraphTest, AWildSlotGivesNoMorePointsThanTheRange)
     };
     const std::int64_t far = 10'000'000;
     const Case cases[] = {
-        {"a first and only sample far beyond the range", {withSlot(far, 50)},
-         Join({Flat(0, 144, 2, 100), {{2.0 * far, 100}, {2.0 * far + 2, 0}}}), {}},
-        {"a last sample far before the range", {withSlot(72, 50), withSlot(-far, 30)},
-         Join({Flat(0, 72, 2, 100), {{146, 0}}}), Join({{{-2.0 * far, 60}}, Flat(0, 144, 2, 60), {{288, 0}}})},
-        {"the largest slot a row can hold", {withSlot(2'000'000'000, 50)},
-         Join({Flat(0, 144, 2, 100), {{4e9, 100}, {4e9 + 2, 0}}}), {}},
-        {"the smallest", {withSlot(-2'000'000'000, 50)}, {{-4e9 + 2, 0}},
+        {"a first and only sample far beyond the range",
+         {withSlot(far, 50)},
+         Join({Flat(0, 144, 2, 100), {{2.0 * far, 100}, {2.0 * far + 2, 0}}}),
+         {}},
+        {"a last sample far before the range",
+         {withSlot(72, 50), withSlot(-far, 30)},
+         Join({Flat(0, 72, 2, 100), {{146, 0}}}),
+         Join({{{-2.0 * far, 60}}, Flat(0, 144, 2, 60), {{288, 0}}})},
+        {"the largest slot a row can hold",
+         {withSlot(2'000'000'000, 50)},
+         Join({Flat(0, 144, 2, 100), {{4e9, 100}, {4e9 + 2, 0}}}),
+         {}},
+        {"the smallest",
+         {withSlot(-2'000'000'000, 50)},
+         {{-4e9 + 2, 0}},
          Join({{{-4e9, 100}}, Flat(0, 144, 2, 100), {{288, 0}}})},
-        {"just past the end of the range", {withSlot(145, 50)}, Join({Flat(0, 144, 2, 100), {{290, 100}, {292, 0}}}),
+        {"just past the end of the range",
+         {withSlot(145, 50)},
+         Join({Flat(0, 144, 2, 100), {{290, 100}, {292, 0}}}),
          {}},
         {"just before its start", {withSlot(-3, 50)}, {{-4, 0}}, Join({{{-6, 100}}, Flat(0, 144, 2, 100), {{288, 0}}})},
     };

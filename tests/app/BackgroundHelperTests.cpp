@@ -46,7 +46,7 @@ public:
 
     std::vector<BackgroundTaskEntry> entries;
     std::vector<std::string> calls;
-    std::string refusedName;     // Register and Unregister of this name throw
+    std::string refusedName; // Register and Unregister of this name throw
     bool listingFails = false;
 
     void RequestAccess() override { calls.push_back("RequestAccess"); }
@@ -183,7 +183,8 @@ TEST(BackgroundHelperTest, UnregisterRemovesTheThreeTasksCancellingRunsAndLeaves
     BackgroundHelper::UnregisterBackgroundTask(registry);
     EXPECT_EQ(registry.calls, (Names{"AllTasks", "Unregister " + In20.Name + " cancel",
                                      "Unregister " + In15.Name + " cancel", "Unregister " + In25.Name + " cancel"}));
-    EXPECT_EQ(registry.entries, (std::vector<BackgroundTaskEntry>{Other("Unrelated"), Other("getbatteryinfo_in15_task")}));
+    EXPECT_EQ(registry.entries,
+              (std::vector<BackgroundTaskEntry>{Other("Unrelated"), Other("getbatteryinfo_in15_task")}));
 }
 
 TEST(BackgroundHelperTest, AFailedUnregisterEndsTheCallSilently)
@@ -235,9 +236,10 @@ TEST_F(BackgroundHelperCurrentUserTest, WithUserSystemdEachTaskGetsATimerThatUnr
     const ScopedEnvironment systemctl("ZANDRELL_SYSTEMCTL", "/bin/true");
     BackgroundHelper::RegisterBackgroundTask();
     EXPECT_EQ(Stored(), (std::vector<BackgroundTaskEntry>{In15, In20, In25}));
-    EXPECT_EQ(UnitFiles(), (Names{"zandrell-GetBatteryInfo_In15_Task.service", "zandrell-GetBatteryInfo_In15_Task.timer",
-                                  "zandrell-GetBatteryInfo_In20_Task.service", "zandrell-GetBatteryInfo_In20_Task.timer",
-                                  "zandrell-GetBatteryInfo_In25_Task.service", "zandrell-GetBatteryInfo_In25_Task.timer"}));
+    EXPECT_EQ(UnitFiles(),
+              (Names{"zandrell-GetBatteryInfo_In15_Task.service", "zandrell-GetBatteryInfo_In15_Task.timer",
+                     "zandrell-GetBatteryInfo_In20_Task.service", "zandrell-GetBatteryInfo_In20_Task.timer",
+                     "zandrell-GetBatteryInfo_In25_Task.service", "zandrell-GetBatteryInfo_In25_Task.timer"}));
 
     BackgroundHelper::UnregisterBackgroundTask();
     EXPECT_TRUE(Stored().empty());

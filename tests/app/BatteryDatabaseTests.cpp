@@ -20,8 +20,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using AppTests::SamplesDatabaseFixture;
@@ -83,10 +83,12 @@ TEST_F(BatteryDatabaseTest, FileHoldsExactlyTheDeclaredTable)
         entries.push_back({master.getColumn(0).getString(), master.getColumn(1).getString()});
     }
     // AUTOINCREMENT keeps its counter in SQLite's own sqlite_sequence; one index, by day and minute.
-    EXPECT_EQ(entries, (std::vector<Entry>{
-                           {"table", "BatteryItem"}, {"index", "BatteryItem_Date_Time"}, {"table", "sqlite_sequence"}}));
-    EXPECT_EQ(file.execAndGet("SELECT group_concat(name, ',') FROM pragma_index_info('BatteryItem_Date_Time')").getString(),
-              "Date,Time");
+    EXPECT_EQ(entries,
+              (std::vector<Entry>{
+                  {"table", "BatteryItem"}, {"index", "BatteryItem_Date_Time"}, {"table", "sqlite_sequence"}}));
+    EXPECT_EQ(
+        file.execAndGet("SELECT group_concat(name, ',') FROM pragma_index_info('BatteryItem_Date_Time')").getString(),
+        "Date,Time");
     EXPECT_EQ(file.execAndGet("SELECT \"unique\" FROM pragma_index_list('BatteryItem')").getInt(), 0)
         << "the foreground's samples are stored as they come";
     const std::string create = file.execAndGet("SELECT sql FROM sqlite_master WHERE name = 'BatteryItem'").getString();
@@ -129,11 +131,12 @@ TEST_F(BatteryDatabaseTest, ValuesAreStoredInTheirStorageClasses)
 {
     const BatteryItemPtr item = AddSample(20240315, 754);
     SQLite::Database file = OpenFile();
-    SQLite::Statement query(file, "SELECT typeof(_id), typeof(DateTimeStamp), typeof(Date), typeof(Time),"
-                                  " typeof(TimeRangeGroup), typeof(BatteryStatus), typeof(DesignCapacityInMilliwattHours),"
-                                  " typeof(FullChargeCapacityInMilliwattHours), typeof(RemainingCapacityInMilliwattHours),"
-                                  " typeof(ChargeRateInMilliwatts), typeof(Percentage), BatteryStatus, Percentage"
-                                  " FROM BatteryItem");
+    SQLite::Statement query(file,
+                            "SELECT typeof(_id), typeof(DateTimeStamp), typeof(Date), typeof(Time),"
+                            " typeof(TimeRangeGroup), typeof(BatteryStatus), typeof(DesignCapacityInMilliwattHours),"
+                            " typeof(FullChargeCapacityInMilliwattHours), typeof(RemainingCapacityInMilliwattHours),"
+                            " typeof(ChargeRateInMilliwatts), typeof(Percentage), BatteryStatus, Percentage"
+                            " FROM BatteryItem");
     ASSERT_TRUE(query.executeStep());
     const char* const expected[] = {"integer", "text",    "integer", "integer", "integer", "text",
                                     "integer", "integer", "integer", "integer", "real"};
@@ -158,10 +161,13 @@ TEST_F(BatteryDatabaseTest, TimeStampsAreStoredAsUtcTextAndReadBackToTheTick)
     const DateTime eightUtc(2016, 11, 2, 8, 0, 0, 0, DateTimeKind::Utc);
     const Case cases[] = {
         {"whole seconds", tenLocal, "2016-11-02T08:00:00.0000000Z", tenLocal},
-        {"seven-digit fraction", tenLocal.AddTicks(1'234'567), "2016-11-02T08:00:00.1234567Z", tenLocal.AddTicks(1'234'567)},
-        {"last tick of a second", tenLocal.AddTicks(9'999'999), "2016-11-02T08:00:00.9999999Z", tenLocal.AddTicks(9'999'999)},
+        {"seven-digit fraction", tenLocal.AddTicks(1'234'567), "2016-11-02T08:00:00.1234567Z",
+         tenLocal.AddTicks(1'234'567)},
+        {"last tick of a second", tenLocal.AddTicks(9'999'999), "2016-11-02T08:00:00.9999999Z",
+         tenLocal.AddTicks(9'999'999)},
         {"a UTC time is stored as it is", eightUtc.AddTicks(1), "2016-11-02T08:00:00.0000001Z", tenLocal.AddTicks(1)},
-        {"unspecified counts as local", tenLocal.WithKind(DateTimeKind::Unspecified), "2016-11-02T08:00:00.0000000Z", tenLocal},
+        {"unspecified counts as local", tenLocal.WithKind(DateTimeKind::Unspecified), "2016-11-02T08:00:00.0000000Z",
+         tenLocal},
         {"the UTC day before", DateTime(2017, 1, 1, 1, 30, 0, 0, DateTimeKind::Local), "2016-12-31T23:30:00.0000000Z",
          DateTime(2017, 1, 1, 1, 30, 0, 0, DateTimeKind::Local)},
     };

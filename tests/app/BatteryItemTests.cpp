@@ -40,10 +40,12 @@ TEST_F(BatteryItemTest, NotifiesWithTheExactNameOnlyOnChange)
     };
     const Platform::DateTime stamp(2016, 11, 2, 14, 0, 0);
     const Case cases[] = {
-        {"DateTimeStamp", [&](BatteryItem& i) { i.SetDateTimeStamp(stamp); }, [&](BatteryItem& i) { i.SetDateTimeStamp(stamp); }},
+        {"DateTimeStamp", [&](BatteryItem& i) { i.SetDateTimeStamp(stamp); },
+         [&](BatteryItem& i) { i.SetDateTimeStamp(stamp); }},
         {"Date", [](BatteryItem& i) { i.SetDate(20161102); }, [](BatteryItem& i) { i.SetDate(20161102); }},
         {"Time", [](BatteryItem& i) { i.SetTime(840); }, [](BatteryItem& i) { i.SetTime(840); }},
-        {"TimeRangeGroup", [](BatteryItem& i) { i.SetTimeRangeGroup(84); }, [](BatteryItem& i) { i.SetTimeRangeGroup(84); }},
+        {"TimeRangeGroup", [](BatteryItem& i) { i.SetTimeRangeGroup(84); },
+         [](BatteryItem& i) { i.SetTimeRangeGroup(84); }},
         {"BatteryStatus", [](BatteryItem& i) { i.SetBatteryStatus("Charging"); },
          [](BatteryItem& i) { i.SetBatteryStatus(std::string("Charg") + "ing"); }},
         {"DesignCapacityInMilliwattHours", [](BatteryItem& i) { i.SetDesignCapacityInMilliwattHours(57000); },

@@ -129,7 +129,8 @@ const DamageCase DamageCases[] = {
 std::vector<std::filesystem::path> SetAside()
 {
     std::vector<std::filesystem::path> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(StringsConstant::BattryDatabase()).parent_path())) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(StringsConstant::BattryDatabase()).parent_path())) {
         if (entry.path().filename().string().starts_with("zandrell.sqlite.damaged-")) {
             kept.push_back(entry.path());
         }
@@ -180,7 +181,8 @@ TEST_P(BatteryServiceDamageTest, ADamagedFileIsSetAsideAndTheStartGoesOnInANewOn
         << "the tasks are registered";
     const std::vector<std::filesystem::path> kept = SetAside();
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(std::regex_match(kept.front().filename().string(), std::regex(R"(zandrell\.sqlite\.damaged-\d{8}T\d{6}Z)")))
+    EXPECT_TRUE(
+        std::regex_match(kept.front().filename().string(), std::regex(R"(zandrell\.sqlite\.damaged-\d{8}T\d{6}Z)")))
         << kept.front();
     EXPECT_TRUE(TestSupport::ReadBytes(kept.front()) == damaged) << "kept byte for byte";
 }

@@ -76,8 +76,8 @@ std::map<Key, int> StoredKeys()
     if (!database.tableExists("BatteryItem")) {
         return keys;
     }
-    SQLite::Statement query(database,
-                            "SELECT DesignCapacityInMilliwattHours, RemainingCapacityInMilliwattHours FROM BatteryItem");
+    SQLite::Statement query(
+        database, "SELECT DesignCapacityInMilliwattHours, RemainingCapacityInMilliwattHours FROM BatteryItem");
     while (query.executeStep()) {
         ++keys[{query.getColumn(0).getInt(), query.getColumn(1).getInt()}];
     }
@@ -95,7 +95,8 @@ protected:
         std::vector<TestSupport::ChildProcess> appenders;
         for (int writer = 1; writer <= Appenders; ++writer) {
             appenders.emplace_back(TestSupport::ToolPath("handoff_appender_tool"),
-                                   std::vector<std::string>{file.string(), std::to_string(writer), std::to_string(RecordsEach),
+                                   std::vector<std::string>{file.string(), std::to_string(writer),
+                                                            std::to_string(RecordsEach),
                                                             std::to_string(AppendPauseMicroseconds), "en-US",
                                                             stop.string(), CountFile(writer).string()});
         }

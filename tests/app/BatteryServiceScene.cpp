@@ -36,8 +36,10 @@ BatteryServiceScene::~BatteryServiceScene()
 
 void BatteryServiceScene::MarkEarlierStart(const std::string& previousVersion)
 {
-    Shared::ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, Platform::Object(std::int32_t{7}));
-    Shared::ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::PreviousVersion, Platform::Object(previousVersion));
+    Shared::ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion,
+                                                         Platform::Object(std::int32_t{7}));
+    Shared::ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::PreviousVersion,
+                                                         Platform::Object(previousVersion));
 }
 
 void BatteryServiceScene::MarkEarlierStartOfThisVersion()

@@ -22,9 +22,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -59,8 +59,8 @@ DateTime DaysBack(int days, int hour = 10, int minute = 0)
 
 BatteryItemPtr Item(std::int32_t id, const DateTime& local)
 {
-    BatteryItemPtr item = AppTests::SamplesDatabaseFixture::Sample(
-        StringsConstant::GetDateInInt(local), StringsConstant::GetTimeInInt(local));
+    BatteryItemPtr item = AppTests::SamplesDatabaseFixture::Sample(StringsConstant::GetDateInInt(local),
+                                                                   StringsConstant::GetTimeInInt(local));
     item->SetDesignCapacityInMilliwattHours(id);
     return item;
 }
@@ -90,9 +90,12 @@ std::vector<BackgroundTaskEntry> Registrations()
     return entries;
 }
 
-const BackgroundTaskEntry In15{"GetBatteryInfo_In15_Task", "BackgroundTask.GetBatteryInfo_In15_Task", TimeTrigger(15, false)};
-const BackgroundTaskEntry In20{"GetBatteryInfo_In20_Task", "BackgroundTask.GetBatteryInfo_In20_Task", TimeTrigger(20, false)};
-const BackgroundTaskEntry In25{"GetBatteryInfo_In25_Task", "BackgroundTask.GetBatteryInfo_In25_Task", TimeTrigger(25, false)};
+const BackgroundTaskEntry In15{"GetBatteryInfo_In15_Task", "BackgroundTask.GetBatteryInfo_In15_Task",
+                               TimeTrigger(15, false)};
+const BackgroundTaskEntry In20{"GetBatteryInfo_In20_Task", "BackgroundTask.GetBatteryInfo_In20_Task",
+                               TimeTrigger(20, false)};
+const BackgroundTaskEntry In25{"GetBatteryInfo_In25_Task", "BackgroundTask.GetBatteryInfo_In25_Task",
+                               TimeTrigger(25, false)};
 // Present under the right name, so only an unregistration replaces it.
 const BackgroundTaskEntry Old15{"GetBatteryInfo_In15_Task", "Old.EntryPoint", TimeTrigger(60, false)};
 
@@ -110,7 +113,10 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& tested)
 
 // Failure messages name the case instead of dumping its bytes.
 template <class Case>
-    requires requires(const Case& c) { c.name; }
+requires requires(const Case& c)
+{
+    c.name;
+}
 void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.name;
@@ -166,7 +172,8 @@ TEST_F(BatteryServiceTest, FirstStartOfAnInstallation)
     EXPECT_EQ(std::filesystem::file_size(file), 0u);
     EXPECT_TRUE(TableExists());
     EXPECT_EQ(Registrations(), (std::vector<BackgroundTaskEntry>{In15, In20, In25}));
-    EXPECT_EQ(Shared::ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion).As<std::int32_t>(), 7);
+    EXPECT_EQ(Shared::ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion).As<std::int32_t>(),
+              7);
     EXPECT_EQ(Shared::ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::PreviousVersion).As<std::string>(),
               StringsConstant::GetAppVersion());
 }
@@ -244,15 +251,14 @@ Platform::Object CountEntry(const std::string& jsonText)
     return Platform::Object(std::move(entry));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, BatteryServiceStoredCountTest,
-    ::testing::Values(StoredCountCase{"Letters", CountEntry("\"abc\""), 0},
-                      StoredCountCase{"NoJson", CountEntry("abc"), 0},
-                      StoredCountCase{"TooLargeForAnInteger", CountEntry("\"2147483648\""), 0},
-                      StoredCountCase{"PlainValue", Platform::Object(std::int32_t{5}), 0},
-                      StoredCountCase{"Largest", CountEntry("\"2147483647\""), -2147483647 - 1},
-                      StoredCountCase{"Number", CountEntry("41"), 42}),
-    CaseName<StoredCountCase>);
+INSTANTIATE_TEST_SUITE_P(Counts, BatteryServiceStoredCountTest,
+                         ::testing::Values(StoredCountCase{"Letters", CountEntry("\"abc\""), 0},
+                                           StoredCountCase{"NoJson", CountEntry("abc"), 0},
+                                           StoredCountCase{"TooLargeForAnInteger", CountEntry("\"2147483648\""), 0},
+                                           StoredCountCase{"PlainValue", Platform::Object(std::int32_t{5}), 0},
+                                           StoredCountCase{"Largest", CountEntry("\"2147483647\""), -2147483647 - 1},
+                                           StoredCountCase{"Number", CountEntry("41"), 42}),
+                         CaseName<StoredCountCase>);
 
 TEST_F(BatteryServiceTest, LoadsFourteenDaysNewestFirstAndKeepsSixDaysInTheWeek)
 {
@@ -321,7 +327,8 @@ struct FailedStoreCase {
     std::vector<std::int32_t> left; // records still in the file, in order
 };
 
-class BatteryServiceFailedStoreTest : public BatteryServiceTest, public ::testing::WithParamInterface<FailedStoreCase> {};
+class BatteryServiceFailedStoreTest : public BatteryServiceTest,
+                                      public ::testing::WithParamInterface<FailedStoreCase> {};
 
 TEST_P(BatteryServiceFailedStoreTest, TheFileKeepsTheRecordThatFailedAndThoseAfterIt)
 {
@@ -389,7 +396,8 @@ TEST_F(BatteryServiceTest, RecordsStoredByAnEarlierImportAreNeitherStoredNorList
 {
     BatteryServiceScene::MarkEarlierStartOfThisVersion();
     StoreRow(50, DaysBack(1));
-    const std::string earlier = BatteryServiceScene::Record(1, DaysBack(0, 8)) + BatteryServiceScene::Record(2, DaysBack(0, 9));
+    const std::string earlier =
+        BatteryServiceScene::Record(1, DaysBack(0, 8)) + BatteryServiceScene::Record(2, DaysBack(0, 9));
     BatteryServiceScene::Append(earlier);
     Start();
     FinishImport();
@@ -562,8 +570,8 @@ INSTANTIATE_TEST_SUITE_P(
         SchemaCase{"Version7WithTheTableMissing", Platform::Object(std::int32_t{7}), TableBefore::None, {}, {}},
         SchemaCase{"Version7", Platform::Object(std::int32_t{7}), TableBefore::Current, {50}, {}},
         // The version was recorded, but the table is of an earlier layout: the start completes it.
-        SchemaCase{"Version7WithATableOfAnEarlierLayout", Platform::Object(std::int32_t{7}), TableBefore::Earlier,
-                   {50}, {}},
+        SchemaCase{
+            "Version7WithATableOfAnEarlierLayout", Platform::Object(std::int32_t{7}), TableBefore::Earlier, {50}, {}},
         SchemaCase{"Version6", Platform::Object(std::int32_t{6}), TableBefore::Current, {}, {}},
         SchemaCase{"VersionAsText", Platform::Object("7"), TableBefore::Current, {}, {50}},
         SchemaCase{"VersionAsInt64", Platform::Object(std::int64_t{7}), TableBefore::Current, {}, {50}},

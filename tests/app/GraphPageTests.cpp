@@ -149,7 +149,11 @@ TEST(GraphPageDispatcherTest, EachPeriodShowsItsLabelsRangeButtonAndSamples)
          "1",
          1,
          144,
-         {{"2 AM", "Sat 20"}, {"6 AM", "Sat 20"}, {"10 AM", "Sat 20"}, {"2 PM", "Sat 20"}, {"6 PM", "Sat 20"},
+         {{"2 AM", "Sat 20"},
+          {"6 AM", "Sat 20"},
+          {"10 AM", "Sat 20"},
+          {"2 PM", "Sat 20"},
+          {"6 PM", "Sat 20"},
           {"10 PM", "Sat 20"}},
          {3, 4}},
         {"24 hours",
@@ -157,7 +161,11 @@ TEST(GraphPageDispatcherTest, EachPeriodShowsItsLabelsRangeButtonAndSamples)
          "2",
          2,
          288,
-         {{"4 AM", "Fri 19"}, {"12 PM", "Fri 19"}, {"8 PM", "Fri 19"}, {"4 AM", "Sat 20"}, {"12 PM", "Sat 20"},
+         {{"4 AM", "Fri 19"},
+          {"12 PM", "Fri 19"},
+          {"8 PM", "Fri 19"},
+          {"4 AM", "Sat 20"},
+          {"12 PM", "Sat 20"},
           {"8 PM", "Sat 20"}},
          {2, 3, 4, 5}},
         {"72 hours",
@@ -165,7 +173,11 @@ TEST(GraphPageDispatcherTest, EachPeriodShowsItsLabelsRangeButtonAndSamples)
          "3",
          3,
          432,
-         {{"6 AM", "Thu 18"}, {"6 PM", "Thu 18"}, {"6 AM", "Fri 19"}, {"6 PM", "Fri 19"}, {"6 AM", "Sat 20"},
+         {{"6 AM", "Thu 18"},
+          {"6 PM", "Thu 18"},
+          {"6 AM", "Fri 19"},
+          {"6 PM", "Fri 19"},
+          {"6 AM", "Sat 20"},
           {"6 PM", "Sat 20"}},
          {1, 2, 3, 4, 5}},
         // By calendar date: at 23:55 the 24 hours reach back to yesterday just after midnight.
@@ -174,7 +186,11 @@ TEST(GraphPageDispatcherTest, EachPeriodShowsItsLabelsRangeButtonAndSamples)
          "2",
          2,
          288,
-         {{"4 AM", "Sat 20"}, {"12 PM", "Sat 20"}, {"8 PM", "Sat 20"}, {"4 AM", "Sun 21"}, {"12 PM", "Sun 21"},
+         {{"4 AM", "Sat 20"},
+          {"12 PM", "Sat 20"},
+          {"8 PM", "Sat 20"},
+          {"4 AM", "Sun 21"},
+          {"12 PM", "Sun 21"},
           {"8 PM", "Sun 21"}},
          {3, 4, 5}},
         {"today, month boundary",
@@ -182,7 +198,11 @@ TEST(GraphPageDispatcherTest, EachPeriodShowsItsLabelsRangeButtonAndSamples)
          "1",
          1,
          144,
-         {{"2 AM", "Thu 1"}, {"6 AM", "Thu 1"}, {"10 AM", "Thu 1"}, {"2 PM", "Thu 1"}, {"6 PM", "Thu 1"},
+         {{"2 AM", "Thu 1"},
+          {"6 AM", "Thu 1"},
+          {"10 AM", "Thu 1"},
+          {"2 PM", "Thu 1"},
+          {"6 PM", "Thu 1"},
           {"10 PM", "Thu 1"}},
          {}},
     };
@@ -310,8 +330,8 @@ TEST(GraphPageDispatcherTest, EveryVisitOpensTheThreeDaysAndTheNewestDate)
     EXPECT_EQ(scene.page->RangeFactor(), 432);
     EXPECT_EQ(scene.page->ComplexDayBatteryItems()->size(), 6U);
     EXPECT_NE(scene.page->DateTimeList(), list) << "rebuilt at every visit";
-    EXPECT_EQ(scene.ListedDates(), (std::vector<std::int32_t>{20270322, 20270321, 20270320, 20270319, 20270318,
-                                                              20270317}));
+    EXPECT_EQ(scene.ListedDates(),
+              (std::vector<std::int32_t>{20270322, 20270321, 20270320, 20270319, 20270318, 20270317}));
     EXPECT_EQ(scene.page->SelectedDate()->intDate, 20270322);
 }
 
@@ -323,16 +343,11 @@ TEST(GraphPageDispatcherTest, OnlyTheThreePeriodTextsChooseAPeriod)
         int button; // 0: the today choice made before stays
     };
     const Row rows[] = {
-        {"1", Object("1"), 1},
-        {"2", Object("2"), 2},
-        {"3", Object("3"), 3},
-        {"number 2", Object(std::int32_t{2}), 2},
-        {"0", Object("0"), 0},
-        {"4", Object("4"), 0},
-        {"empty", Object(""), 0},
-        {"none", Object(), 0},
-        {"padded", Object(" 2"), 0},
-        {"yes", Object(true), 0},
+        {"1", Object("1"), 1},       {"2", Object("2"), 2},
+        {"3", Object("3"), 3},       {"number 2", Object(std::int32_t{2}), 2},
+        {"0", Object("0"), 0},       {"4", Object("4"), 0},
+        {"empty", Object(""), 0},    {"none", Object(), 0},
+        {"padded", Object(" 2"), 0}, {"yes", Object(true), 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

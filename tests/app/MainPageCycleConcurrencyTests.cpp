@@ -101,7 +101,8 @@ TEST(MainPageCycleConcurrencyTest, OverlappingCyclesKeepTheListsWholeAndRebuildO
     const BatteryItemList page = scene.vm->BatteryItemsDescByDate();
     EXPECT_EQ(page.size(), stored);
     EXPECT_EQ(Samples(page), Samples(scene.service->BatteryItemsDescByDate()));
-    EXPECT_EQ(Samples(scene.vm->OverAllBatteryItemsDescByDate()), Samples(scene.service->OverAllBatteryItemsDescByDate()));
+    EXPECT_EQ(Samples(scene.vm->OverAllBatteryItemsDescByDate()),
+              Samples(scene.service->OverAllBatteryItemsDescByDate()));
     EXPECT_EQ(log.Count("TodayBatteryItems"), (stored + 2) / 3);
     EXPECT_TRUE(log.AllOnExpectedThread());
 }

@@ -102,19 +102,21 @@ TEST(MainPageCycleTest, StoresOnlyReadingsWithARateAndAnEstimate)
 {
     const TimeSpan twoHours = TimeSpan::FromMinutes(120);
     const StoreCase cases[] = {
-        {"charging at 0 mW", MainPageScene::Report(Status::Charging, 0, 20000), Status::Charging, TimeSpan::MaxValue(), false},
-        {"discharging at 0 mW", MainPageScene::Report(Status::Discharging, 0, 20000), Status::Discharging, twoHours, false},
+        {"charging at 0 mW", MainPageScene::Report(Status::Charging, 0, 20000), Status::Charging, TimeSpan::MaxValue(),
+         false},
+        {"discharging at 0 mW", MainPageScene::Report(Status::Discharging, 0, 20000), Status::Discharging, twoHours,
+         false},
         {"discharging, 1001 days left", MainPageScene::Report(Status::Discharging, 1500, 20000), Status::Discharging,
          TimeSpan::FromDays(1001), false},
         {"discharging, no estimate", MainPageScene::Report(Status::Discharging, 1500, 20000), Status::Discharging,
          TimeSpan::MaxValue(), false},
         // The reading's status decides, not the power manager's.
-        {"reading discharging, power manager idle, 1001 days left", MainPageScene::Report(Status::Discharging, 1500, 20000),
-         Status::Idle, TimeSpan::FromDays(1001), false},
-        {"reading charging, power manager discharging, 1001 days left", MainPageScene::Report(Status::Charging, 1500, 20000),
-         Status::Discharging, TimeSpan::FromDays(1001), true},
-        {"unreadable while charging", BatteryReport::Unreadable(Status::Charging), Status::Charging, TimeSpan::MaxValue(),
-         false},
+        {"reading discharging, power manager idle, 1001 days left",
+         MainPageScene::Report(Status::Discharging, 1500, 20000), Status::Idle, TimeSpan::FromDays(1001), false},
+        {"reading charging, power manager discharging, 1001 days left",
+         MainPageScene::Report(Status::Charging, 1500, 20000), Status::Discharging, TimeSpan::FromDays(1001), true},
+        {"unreadable while charging", BatteryReport::Unreadable(Status::Charging), Status::Charging,
+         TimeSpan::MaxValue(), false},
         {"discharging, 1000 days 23 hours left", MainPageScene::Report(Status::Discharging, 1500, 20000),
          Status::Discharging, TimeSpan::FromDays(1000) + TimeSpan::FromHours(23), true},
         {"charging at 1500 mW", MainPageScene::Report(Status::Charging, 1500, 20000), Status::Charging,
@@ -154,7 +156,8 @@ TEST(MainPageCycleTest, StoresOnlyReadingsWithARateAndAnEstimate)
         EXPECT_EQ(after, before);
         EXPECT_EQ(scene.vm->OverAllBatteryItemsDescByDate().size(), 1u);
         EXPECT_EQ(MainPageScene::Raw(StringsConstant::BatteryCurrentPercentage), Object(56.0));
-        EXPECT_EQ(log.Names(), (std::vector<std::string>{"BatteryStatusStr", "ChargeRatePercent", "RemainingTimeInMinutes"}));
+        EXPECT_EQ(log.Names(),
+                  (std::vector<std::string>{"BatteryStatusStr", "ChargeRatePercent", "RemainingTimeInMinutes"}));
         EXPECT_TRUE(log.AllOnExpectedThread());
         EXPECT_EQ(scene.vm->BatteryStatusStr(), "...");
         EXPECT_EQ(scene.vm->ChargeRatePercent(), 0);
@@ -501,7 +504,8 @@ TEST(MainPageCycleTest, TimeSinceLastChargeLooksOnlyAtTheLastSevenDays)
 
 std::string BadgeText()
 {
-    const std::filesystem::path file = Platform::Notifications::BadgeUpdateManager::CreateBadgeUpdaterForApplication().File();
+    const std::filesystem::path file =
+        Platform::Notifications::BadgeUpdateManager::CreateBadgeUpdaterForApplication().File();
     std::ifstream in(file);
     std::ostringstream text;
     text << in.rdbuf();

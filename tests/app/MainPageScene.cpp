@@ -1,5 +1,5 @@
-#include "testing/platform/FakeClock.h"
 #include "tests/app/MainPageScene.h"
+#include "testing/platform/FakeClock.h"
 
 #include "app/App.h"
 #include "app/models/Battery/BatteryItem.h"
@@ -51,8 +51,9 @@ MainPageScene::~MainPageScene()
     Zandrell::App::CurrDeviceFamily = Zandrell::Models::CurrentDeviceFamily::Mobile;
 }
 
-Platform::Power::BatteryReport MainPageScene::Report(Platform::Power::BatteryStatus status, std::int32_t rateInMilliwatts,
-                                                     std::int32_t remaining, std::int32_t full, std::int32_t design)
+Platform::Power::BatteryReport MainPageScene::Report(Platform::Power::BatteryStatus status,
+                                                     std::int32_t rateInMilliwatts, std::int32_t remaining,
+                                                     std::int32_t full, std::int32_t design)
 {
     const std::int32_t signedRate =
         status == Platform::Power::BatteryStatus::Discharging ? -rateInMilliwatts : rateInMilliwatts;
@@ -79,13 +80,15 @@ void MainPageScene::RunCycle(const Platform::Power::BatteryReport& report)
 
 void MainPageScene::NavigateTo()
 {
-    AsyncTests::GetWithin(AsyncTests::StartOn(ui, [&] { return vm->OnNavigatedToAsync({}, NavigationMode::New, state); }));
+    AsyncTests::GetWithin(
+        AsyncTests::StartOn(ui, [&] { return vm->OnNavigatedToAsync({}, NavigationMode::New, state); }));
     FinishJobs();
 }
 
 void MainPageScene::NavigateAway()
 {
-    Framework::Navigation::NavigatingEventArgs args(NavigationMode::New, Zandrell::ViewModels::PageTypes::StatusPage(), {});
+    Framework::Navigation::NavigatingEventArgs args(NavigationMode::New, Zandrell::ViewModels::PageTypes::StatusPage(),
+                                                    {});
     args.SetCancel(true);
     AsyncTests::GetWithin(AsyncTests::StartOn(ui, [&] { return vm->OnNavigatingFromAsync(args); }));
     EXPECT_FALSE(args.Cancel()) << "leaving the main page is never cancelled";

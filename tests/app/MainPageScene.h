@@ -67,8 +67,9 @@ public:
     void DrainPool();
 
     // A sample the service stores as an earlier cycle would have (first in its lists).
-    Zandrell::Models::Battery::BatteryItemPtr SaveEarlierSample(const Platform::DateTime& local, const std::string& status,
-                                                                 std::int32_t rate = 1500, double percentage = 50);
+    Zandrell::Models::Battery::BatteryItemPtr SaveEarlierSample(const Platform::DateTime& local,
+                                                                const std::string& status, std::int32_t rate = 1500,
+                                                                double percentage = 50);
 
     static std::int64_t StoredRows();
     static Platform::Object Raw(std::string_view key);

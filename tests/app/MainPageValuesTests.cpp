@@ -42,8 +42,8 @@ TEST(MainPageValuesTest, FaceAndColourFollowThePercentage)
         const char* brush;
     };
     const Row rows[] = {
-        {9, ":(", "BrushBatteryLevel4"},  {10, ":o", "BrushBatteryLevel3"}, {39, ":o", "BrushBatteryLevel3"},
-        {40, ":|", "BrushBatteryLevel2"}, {69, ":|", "BrushBatteryLevel2"}, {70, ":)", "BrushBatteryLevel1"},
+        {9, ":(", "BrushBatteryLevel4"},   {10, ":o", "BrushBatteryLevel3"}, {39, ":o", "BrushBatteryLevel3"},
+        {40, ":|", "BrushBatteryLevel2"},  {69, ":|", "BrushBatteryLevel2"}, {70, ":)", "BrushBatteryLevel1"},
         {100, ":)", "BrushBatteryLevel1"},
     };
     MainPageScene scene;
@@ -110,8 +110,8 @@ TEST(MainPageValuesTest, RateAndRemainingTimeComeFromThePowerManagerOrTheReading
     };
     const double infinity = INFINITY;
     const Row rows[] = {
-        {"power manager discharging", Status::Discharging, 50, TimeSpan::FromMinutes(120), Status::Discharging, 1500, 25,
-         120},
+        {"power manager discharging", Status::Discharging, 50, TimeSpan::FromMinutes(120), Status::Discharging, 1500,
+         25, 120},
         {"charging", Status::Charging, 80, TimeSpan::MaxValue(), Status::Charging, 5000, 10, 120},
         // A discharging reading with an estimate of no more than 1000 days is stored; the estimate
         // plays no part unless the power manager itself says discharging.
@@ -204,14 +204,14 @@ struct CardSetting {
 const std::vector<CardSetting>& CardSettings()
 {
     static const std::vector<CardSetting> settings = {
-        {"IsBattGrtPerSet", StringsConstant::IsBattGrtPerNotifOn, [](SettingsService& s) { s.SetSS_IsBattGrtPerSet(true); },
-         Object(true), Object(false)},
+        {"IsBattGrtPerSet", StringsConstant::IsBattGrtPerNotifOn,
+         [](SettingsService& s) { s.SetSS_IsBattGrtPerSet(true); }, Object(true), Object(false)},
         {"BattGrtPercent", StringsConstant::BattGrtPercentValue, [](SettingsService& s) { s.SetSS_BattGrtPercent(90); },
          Object(std::int32_t{90}), Object(std::int32_t{98})},
         {"IsBattLessPerSet", StringsConstant::IsBattLessPerNotifOn,
          [](SettingsService& s) { s.SetSS_IsBattLessPerSet(true); }, Object(true), Object(false)},
-        {"BattLessPercent", StringsConstant::BattLessPercentValue, [](SettingsService& s) { s.SetSS_BattLessPercent(15); },
-         Object(std::int32_t{15}), Object(std::int32_t{21})},
+        {"BattLessPercent", StringsConstant::BattLessPercentValue,
+         [](SettingsService& s) { s.SetSS_BattLessPercent(15); }, Object(std::int32_t{15}), Object(std::int32_t{21})},
         {"IsBattGrtDisRateSet", StringsConstant::IsBattGrtDisRateNotifOn,
          [](SettingsService& s) { s.SetSS_IsBattGrtDisRateSet(true); }, Object(true), Object(false)},
         {"BattGrtDisRate", StringsConstant::BattGrtDisRateValue, [](SettingsService& s) { s.SetSS_BattGrtDisRate(55); },
@@ -338,12 +338,18 @@ TEST(MainPageValuesTest, BindingsListEveryShownValueAndCommand)
         properties.push_back(property.name);
     }
     const std::vector<std::string> expected = {
-        "IsMobileAdControlVisible", "IsDesktopAdControlVisible", "CurrentDateTime",    "BatteryStatusStr",
-        "BatteryPercent",           "BatteryPhyPercent",         "ChargeRatePercent",  "AvgDischargeRatePercent",
-        "AvgChargeRatePercent",     "RemainingTimeInMinutes",    "TimeSinceLastCharge", "BatteryIconText",
-        "BattCurrPerBrush",         "BattPhyPerBrush",           "TodayBatteryItems",  "IsSettingCardOpen",
-        "IsBattGrtPerSet",          "BattGrtPercent",            "IsBattLessPerSet",   "BattLessPercent",
-        "IsBattGrtDisRateSet",      "BattGrtDisRate",            "IsAppVerUpdated",
+        "IsMobileAdControlVisible", "IsDesktopAdControlVisible",
+        "CurrentDateTime",          "BatteryStatusStr",
+        "BatteryPercent",           "BatteryPhyPercent",
+        "ChargeRatePercent",        "AvgDischargeRatePercent",
+        "AvgChargeRatePercent",     "RemainingTimeInMinutes",
+        "TimeSinceLastCharge",      "BatteryIconText",
+        "BattCurrPerBrush",         "BattPhyPerBrush",
+        "TodayBatteryItems",        "IsSettingCardOpen",
+        "IsBattGrtPerSet",          "BattGrtPercent",
+        "IsBattLessPerSet",         "BattLessPercent",
+        "IsBattGrtDisRateSet",      "BattGrtDisRate",
+        "IsAppVerUpdated",
     };
     EXPECT_EQ(properties, expected);
     EXPECT_EQ(table.Commands().size(), 5u);
@@ -355,7 +361,8 @@ TEST(MainPageValuesTest, BindingsListEveryShownValueAndCommand)
     scene.RunCycle(MainPageScene::Report(Status::Charging, 1500));
     EXPECT_EQ(table.GetValue(*scene.vm, "BattCurrPerBrush"), Object("BrushBatteryLevel2"));
     EXPECT_EQ(table.GetValue(*scene.vm, "BatteryStatusStr"), Object("Charging"));
-    const auto today = table.GetValue(*scene.vm, "TodayBatteryItems").AsReference<const Zandrell::Models::Battery::BatteryItemList>();
+    const auto today =
+        table.GetValue(*scene.vm, "TodayBatteryItems").AsReference<const Zandrell::Models::Battery::BatteryItemList>();
     EXPECT_EQ(today, scene.vm->TodayBatteryItems());
     EXPECT_ANY_THROW(table.SetValue(*scene.vm, "BatteryPercent", Object(3.0))) << "shown values are the cycle's";
 }

@@ -125,8 +125,8 @@ TEST_F(NavigationCommandTest, TheMainPageBindsFourOfThem)
 
 TEST(PageTypesTest, EveryPageHasItsOwnKey)
 {
-    const std::set<PageType> keys = {PageTypes::MainPage(),      PageTypes::StatusPage(),    PageTypes::StatisticsPage(),
-                                     PageTypes::GraphPage(),     PageTypes::Notifications(), PageTypes::AboutPage()};
+    const std::set<PageType> keys = {PageTypes::MainPage(),  PageTypes::StatusPage(),    PageTypes::StatisticsPage(),
+                                     PageTypes::GraphPage(), PageTypes::Notifications(), PageTypes::AboutPage()};
     EXPECT_EQ(keys.size(), 6u);
     EXPECT_EQ(PageTypes::StatusPage(), PageTypes::StatusPage());
 }

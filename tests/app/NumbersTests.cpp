@@ -32,10 +32,8 @@ namespace {
 class SettingsWriteProbe {
 public:
     SettingsWriteProbe()
-        : connection_(ApplicationData::Current().LocalSettings().File(), SQLite::OPEN_READWRITE),
-          start_(DataVersion())
-    {
-    }
+        : connection_(ApplicationData::Current().LocalSettings().File(), SQLite::OPEN_READWRITE), start_(DataVersion())
+    {}
     bool SawWrite() { return DataVersion() != start_; }
 
 private:
@@ -120,14 +118,10 @@ TEST(NumbersTest, ReadSchemaVersionTellsAnotherVersionFromAnUnreadableOne)
         Answer answer;
     };
     const Case cases[] = {
-        {"absent", std::nullopt, Answer::Unreadable},
-        {"Int32 7", Object(std::int32_t{7}), Answer::Current},
-        {"Int32 6", Object(std::int32_t{6}), Answer::Other},
-        {"Int32 8", Object(std::int32_t{8}), Answer::Other},
-        {"text 7", Object("7"), Answer::Unreadable},
-        {"Int64 7", Object(std::int64_t{7}), Answer::Unreadable},
-        {"double 7.0", Object(7.0), Answer::Unreadable},
-        {"boolean", Object(true), Answer::Unreadable},
+        {"absent", std::nullopt, Answer::Unreadable},        {"Int32 7", Object(std::int32_t{7}), Answer::Current},
+        {"Int32 6", Object(std::int32_t{6}), Answer::Other}, {"Int32 8", Object(std::int32_t{8}), Answer::Other},
+        {"text 7", Object("7"), Answer::Unreadable},         {"Int64 7", Object(std::int64_t{7}), Answer::Unreadable},
+        {"double 7.0", Object(7.0), Answer::Unreadable},     {"boolean", Object(true), Answer::Unreadable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +130,8 @@ TEST(NumbersTest, ReadSchemaVersionTellsAnotherVersionFromAnUnreadableOne)
             ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::DatabaseVersion, *c.stored);
         }
         EXPECT_EQ(Numbers::ReadSchemaVersion(), c.answer);
-        EXPECT_EQ(ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion), Object(std::int32_t{7}));
+        EXPECT_EQ(ApplicationSettingsHelper::ReadSettingsValue(StringsConstant::DatabaseVersion),
+                  Object(std::int32_t{7}));
         EXPECT_EQ(Numbers::ReadSchemaVersion(), Answer::Current) << "the next start";
     }
 }

@@ -115,7 +115,7 @@ TEST_F(ReviewPromptTest, AsksOnlyWhenTheRunCountIsAMultipleOfFive)
         std::int32_t count;
         bool asks;
     };
-    const CountCase cases[] = {{-1, false}, {0, true}, {1, false}, {3, false}, {4, false},
+    const CountCase cases[] = {{-1, false}, {0, true},  {1, false}, {3, false}, {4, false},
                                {5, true},   {6, false}, {10, true}, {-5, true}};
     for (const CountCase& c : cases) {
         NextRun(c.count);
@@ -175,8 +175,9 @@ TEST_F(ReviewPromptTest, TheAnswerDecidesWhetherTheStoreOpensAndWhetherLaterRuns
         NextRun(5);
         EXPECT_TRUE(Press()) << c.name;
         EXPECT_EQ(Settings().IsRateAndReviewComplete(), c.complete) << c.name;
-        EXPECT_EQ(launched_, c.complete ? std::vector<std::string>{std::string("ms-windows-store:REVIEW?PFN=") + FamilyName}
-                                       : std::vector<std::string>{})
+        EXPECT_EQ(launched_, c.complete
+                                 ? std::vector<std::string>{std::string("ms-windows-store:REVIEW?PFN=") + FamilyName}
+                                 : std::vector<std::string>{})
             << c.name;
 
         // A later run at a multiple of five asks again unless the review was done.

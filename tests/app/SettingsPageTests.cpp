@@ -205,7 +205,7 @@ TEST_F(SettingsItemClickedTest, EachCategoryOpensItsSubPageWithoutParameter)
 TEST_F(SettingsItemClickedTest, TheSubPagesAreFourDistinctPages)
 {
     const std::vector<PageType> pages{PageTypes::LookAndFeel(), PageTypes::Notifications(), PageTypes::LiveTiles(),
-                                      PageTypes::LockScreen(), PageTypes::AboutPage(), PageTypes::MainPage()};
+                                      PageTypes::LockScreen(),  PageTypes::AboutPage(),     PageTypes::MainPage()};
     for (std::size_t a = 0; a < pages.size(); ++a) {
         for (std::size_t b = a + 1; b < pages.size(); ++b) {
             EXPECT_NE(pages[a], pages[b]) << a << " " << b;
@@ -314,7 +314,8 @@ protected:
     Framework::ManualTimerService timers_;
     Framework::TestDispatcher ui_;
     Framework::Testing::FakeWindow window_{ui_};
-    std::shared_ptr<Framework::Testing::FakeModalDialog> root_ = std::make_shared<Framework::Testing::FakeModalDialog>();
+    std::shared_ptr<Framework::Testing::FakeModalDialog> root_ =
+        std::make_shared<Framework::Testing::FakeModalDialog>();
 };
 
 TEST_F(ShowBusyCommandDispatcherTest, IsMadeOnceOnFirstRead)
@@ -432,9 +433,8 @@ TEST(SettingsPartViewModelTest, UseShellBackButtonStoresUpdatesAndNotifiesOnEver
         EXPECT_EQ(raised.Names(), (std::vector<std::string>{"UseShellBackButton", "UseShellBackButton"}));
         EXPECT_EQ(bootstrapper.BackButtonUpdates(), (std::vector<bool>{false, false}));
 
-        ui.PostAndWait(DispatcherPriority::Normal, [&] {
-            vm.Bindings().SetValue(vm, "UseShellBackButton", Object(true));
-        });
+        ui.PostAndWait(DispatcherPriority::Normal,
+                       [&] { vm.Bindings().SetValue(vm, "UseShellBackButton", Object(true)); });
         EXPECT_TRUE(vm.UseShellBackButton());
         EXPECT_EQ(vm.Bindings().GetValue(vm, "UseShellBackButton"), Object(true));
         ui.Stop();
@@ -525,17 +525,15 @@ TEST(SettingsPageViewModelTest, HoldsSixPartsForItsWholeLife)
     EXPECT_EQ(vm.SettingsPartViewModel()->SettingItems()->size(), 4U);
 
     const Framework::Mvvm::PropertyTable& table = vm.Bindings();
-    EXPECT_EQ(PropertyNames(table),
-              (std::vector<std::string>{"SettingsPartViewModel", "LiveTilesPartViewModel", "LookAndFeelPartViewModel",
-                                        "NotificationsPartViewModel", "LockScreenPartViewModel",
-                                        "AboutPartViewModel"}));
+    EXPECT_EQ(PropertyNames(table), (std::vector<std::string>{"SettingsPartViewModel", "LiveTilesPartViewModel",
+                                                              "LookAndFeelPartViewModel", "NotificationsPartViewModel",
+                                                              "LockScreenPartViewModel", "AboutPartViewModel"}));
     for (const auto& property : table.Properties()) {
         EXPECT_FALSE(property.set) << property.name << " is read-only";
     }
     EXPECT_EQ(table.GetValue(vm, "SettingsPartViewModel").AsReference<SettingsPartViewModel>(),
               vm.SettingsPartViewModel());
-    EXPECT_EQ(table.GetValue(vm, "AboutPartViewModel")
-                  .AsReference<Zandrell::ViewModels::AboutPartViewModel>(),
+    EXPECT_EQ(table.GetValue(vm, "AboutPartViewModel").AsReference<Zandrell::ViewModels::AboutPartViewModel>(),
               vm.AboutPartViewModel());
 }
 

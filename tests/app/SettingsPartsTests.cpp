@@ -113,15 +113,15 @@ const std::vector<AlertProperty<bool>> BoolAlerts{
      &VM::SetIsBattGrtDisRateSet, &S::SS_IsBattGrtDisRateSet},
     {"IsBattRemDisTimeSet", "SS_IsBattRemDisTimeSet", "IsBattRemDisTimeNotifOn", false, &VM::IsBattRemDisTimeSet,
      &VM::SetIsBattRemDisTimeSet, &S::SS_IsBattRemDisTimeSet},
-    {"IsBattRemCharTimeSet", "SS_IsBattRemCharTimeSet", "IsBattRemCharTimeSetNotifOn", false,
-     &VM::IsBattRemCharTimeSet, &VM::SetIsBattRemCharTimeSet, &S::SS_IsBattRemCharTimeSet},
+    {"IsBattRemCharTimeSet", "SS_IsBattRemCharTimeSet", "IsBattRemCharTimeSetNotifOn", false, &VM::IsBattRemCharTimeSet,
+     &VM::SetIsBattRemCharTimeSet, &S::SS_IsBattRemCharTimeSet},
 };
 
 const std::vector<AlertProperty<std::int32_t>> IntAlerts{
     {"BattGrtPercent", "SS_BattGrtPercent", "BattGrtPercentValue", 98, &VM::BattGrtPercent, &VM::SetBattGrtPercent,
      &S::SS_BattGrtPercent},
-    {"BattLessPercent", "SS_BattLessPercent", "BattLessPercentValue", 21, &VM::BattLessPercent,
-     &VM::SetBattLessPercent, &S::SS_BattLessPercent},
+    {"BattLessPercent", "SS_BattLessPercent", "BattLessPercentValue", 21, &VM::BattLessPercent, &VM::SetBattLessPercent,
+     &S::SS_BattLessPercent},
     {"BattGrtDisRate", "SS_BattGrtDisRate", "BattGrtDisRateValue", 40, &VM::BattGrtDisRate, &VM::SetBattGrtDisRate,
      &S::SS_BattGrtDisRate},
     {"BattRemDisTimeValue", "SS_BattRemDisTimeValue", "BattRemDisTimeValue", 30, &VM::BattRemDisTimeValue,
@@ -301,7 +301,8 @@ protected:
     Framework::Testing::FakeHamburgerMenu menu_;
     Framework::TestDispatcher ui_;
     Framework::Testing::FakeWindow window_{ui_};
-    std::shared_ptr<Framework::Testing::FakeModalDialog> root_ = std::make_shared<Framework::Testing::FakeModalDialog>();
+    std::shared_ptr<Framework::Testing::FakeModalDialog> root_ =
+        std::make_shared<Framework::Testing::FakeModalDialog>();
     LookAndFeelPartViewModel vm_;
     LookAndFeelRadioState radios_{[this]() -> LookAndFeelPartViewModel& { return vm_; }};
 };
@@ -467,11 +468,8 @@ TEST_F(LiveTilesRadioTest, EachTagStoresItsStyle)
     LiveTilesRadioState radios = MakeRadios();
     radios.OnChecked(Object()); // absorbed
     const std::vector<std::pair<std::int32_t, LiveTileConfig>> cases{
-        {1, LiveTileConfig::basic},
-        {2, LiveTileConfig::basicWithColor},
-        {3, LiveTileConfig::smily},
-        {4, LiveTileConfig::smilyWithColor},
-        {1, LiveTileConfig::basic},
+        {1, LiveTileConfig::basic},          {2, LiveTileConfig::basicWithColor}, {3, LiveTileConfig::smily},
+        {4, LiveTileConfig::smilyWithColor}, {1, LiveTileConfig::basic},
     };
     for (std::size_t index = 0; index < cases.size(); ++index) {
         radios.OnChecked(Object(cases[index].first));

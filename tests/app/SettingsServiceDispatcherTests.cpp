@@ -67,8 +67,7 @@ class RecordingNavigationService final : public Framework::Navigation::INavigati
 public:
     RecordingNavigationService(Framework::IDispatcher& dispatcher, Journal& journal)
         : dispatcher_(dispatcher), journal_(journal)
-    {
-    }
+    {}
 
     using INavigationService::Navigate;
     Framework::Task<bool> Navigate(Framework::Navigation::PageType /*page*/, Platform::Object /*parameter*/) override
@@ -129,9 +128,8 @@ public:
 std::string StoredJson(const std::string& key)
 {
     const auto entry = Platform::Storage::ApplicationData::Current().LocalSettings().Lookup(key);
-    return entry && entry->Is<Platform::CompositeValue>()
-               ? entry->AsComposite().Lookup("Value").As<std::string>()
-               : std::string("(no composite)");
+    return entry && entry->Is<Platform::CompositeValue>() ? entry->AsComposite().Lookup("Value").As<std::string>()
+                                                          : std::string("(no composite)");
 }
 
 class SettingsServiceDispatcherTest : public ::testing::Test {

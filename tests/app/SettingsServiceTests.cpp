@@ -166,7 +166,8 @@ void ExpectStoredAsText(SettingsService& service, const Setting<T>& setting, T v
     EXPECT_EQ((service.*setting.get)(), value) << setting.key;
     std::vector<std::string> keys{setting.key};
     if (setting.rawKey != nullptr) {
-        EXPECT_EQ(Local().Lookup(setting.rawKey), std::optional<Object>(value)) << "kind and value of " << setting.rawKey;
+        EXPECT_EQ(Local().Lookup(setting.rawKey), std::optional<Object>(value))
+            << "kind and value of " << setting.rawKey;
         keys.emplace_back(setting.rawKey);
     }
     std::ranges::sort(keys);

@@ -50,8 +50,8 @@ struct Shown {
 
 Shown ShownBy(const StatisticsPageViewModel& page)
 {
-    return {page.TotalChargingTime(),  page.TotalDischargingTime(), page.TotalIdleTime(),
-            page.ChargingTimePer(),    page.DischargingTimePer(),   page.IdleTimePer(),
+    return {page.TotalChargingTime(),    page.TotalDischargingTime(),    page.TotalIdleTime(),
+            page.ChargingTimePer(),      page.DischargingTimePer(),      page.IdleTimePer(),
             page.AvgChargeRatePercent(), page.AvgDischargeRatePercent(), page.TotalPluggedInCount()};
 }
 
@@ -144,12 +144,8 @@ TEST(StatisticsPageSharesTest, SharesAreWholePercentsThatAddUpToAHundred)
         double chargingPer, dischargingPer, idlePer;
     };
     const Row rows[] = {
-        {30, 60, 10, 30, 60, 10},
-        {300, 669.96, 30.04, 30, 67, 3},
-        {1, 1, 9, 9, 9, 82},
-        {5, 5, 0, 0, 0, 0},
-        {5, 5, 0.5, 47, 47, 6},
-        {0, 0, 0, 0, 0, 0},
+        {30, 60, 10, 30, 60, 10}, {300, 669.96, 30.04, 30, 67, 3}, {1, 1, 9, 9, 9, 82},
+        {5, 5, 0, 0, 0, 0},       {5, 5, 0.5, 47, 47, 6},          {0, 0, 0, 0, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.charging << "/" << row.discharging << "/" << row.idle);
@@ -258,9 +254,14 @@ TEST(StatisticsPageDispatcherTest, OnlyTheThreePeriodTextsChooseAPeriod)
         int button; // 0: the Today choice made before stays
     };
     const Row rows[] = {
-        {"2", Object("2"), 2},     {"3", Object("3"), 3},     {"4", Object("4"), 0},
-        {"none", Object(), 0},     {"01", Object("01"), 0},   {"blank", Object(" 1"), 0},
-        {"number 4", Object(std::int32_t{4}), 0}, {"yes", Object(true), 0},
+        {"2", Object("2"), 2},
+        {"3", Object("3"), 3},
+        {"4", Object("4"), 0},
+        {"none", Object(), 0},
+        {"01", Object("01"), 0},
+        {"blank", Object(" 1"), 0},
+        {"number 4", Object(std::int32_t{4}), 0},
+        {"yes", Object(true), 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -334,9 +335,9 @@ TEST(StatisticsPageDispatcherTest, TheJobsPublishInOrderOnTheUserInterfaceThread
         }
     }
     const std::vector<std::string> expected{
-        "AvgDischargeRatePercent", "AvgChargeRatePercent", "TotalPluggedInCount", "DischargingTimePer",
-        "ChargingTimePer",         "IdleTimePer",          "TotalChargingTime",   "TotalDischargingTime",
-        "TotalIdleTime",
+        "AvgDischargeRatePercent", "AvgChargeRatePercent", "TotalPluggedInCount",
+        "DischargingTimePer",      "ChargingTimePer",      "IdleTimePer",
+        "TotalChargingTime",       "TotalDischargingTime", "TotalIdleTime",
     };
     EXPECT_EQ(published, expected);
     EXPECT_TRUE(log.AllOnExpectedThread());

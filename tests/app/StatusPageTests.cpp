@@ -217,8 +217,8 @@ TEST(StatusPageDispatcherTest, HealthChoosesItsColourBand)
     };
     // Design 10000 mWh; above 100 no band applies and the previous colour stays.
     const Row rows[] = {
-        {10000, 100, "BrushBatteryLevel1"}, {9999, 99.99, "BrushBatteryLevel2"}, {7000, 70, "BrushBatteryLevel2"},
-        {6999, 69.99, "BrushBatteryLevel3"}, {3000, 30, "BrushBatteryLevel3"}, {2999, 29.99, "BrushBatteryLevel4"},
+        {10000, 100, "BrushBatteryLevel1"},    {9999, 99.99, "BrushBatteryLevel2"}, {7000, 70, "BrushBatteryLevel2"},
+        {6999, 69.99, "BrushBatteryLevel3"},   {3000, 30, "BrushBatteryLevel3"},    {2999, 29.99, "BrushBatteryLevel4"},
         {10001, 100.01, "BrushBatteryLevel4"}, {10000, 100, "BrushBatteryLevel1"},
     };
     StatusScene scene;

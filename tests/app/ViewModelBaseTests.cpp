@@ -48,7 +48,8 @@ TEST(ViewModelBaseTest, CallbacksThatAreNotOverriddenCompleteAtOnce)
         std::function<Task<void>()> call;
     };
     const Case cases[] = {
-        {"OnNavigatedToAsync", [&] { return viewModel.OnNavigatedToAsync(Platform::Object("1"), NavigationMode::New, state); }},
+        {"OnNavigatedToAsync",
+         [&] { return viewModel.OnNavigatedToAsync(Platform::Object("1"), NavigationMode::New, state); }},
         {"OnNavigatedFromAsync", [&] { return viewModel.OnNavigatedFromAsync(state, false); }},
         {"OnNavigatingFromAsync", [&] { return viewModel.OnNavigatingFromAsync(args); }},
     };

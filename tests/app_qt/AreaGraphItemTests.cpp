@@ -105,9 +105,8 @@ void ExpectPixels(const QImage& image, std::initializer_list<Probe> probes)
 {
     for (const Probe& p : probes) {
         const QColor actual = image.pixelColor(p.x, p.y);
-        EXPECT_TRUE(Near(actual, p.expected))
-            << p.name << " at (" << p.x << ", " << p.y << "): " << Describe(actual) << " instead of "
-            << Describe(p.expected);
+        EXPECT_TRUE(Near(actual, p.expected)) << p.name << " at (" << p.x << ", " << p.y << "): " << Describe(actual)
+                                              << " instead of " << Describe(p.expected);
     }
 }
 

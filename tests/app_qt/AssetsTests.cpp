@@ -43,39 +43,29 @@ struct Expected {
 std::vector<Expected> AllImages()
 {
     return {
-        {Platform::ApplicationModel::Config::Logo, 50, 50},
-        {"ms-appx:///Assets/Square44x44Logo.png", 44, 44},
-        {StringsConstant::AppMediumImageSource, 150, 150},
-        {StringsConstant::AppWideImageSource, 310, 150},
-        {StringsConstant::B_l1_ImgSource, 150, 150},
-        {StringsConstant::B_l2_ImgSource, 150, 150},
-        {StringsConstant::B_l3_ImgSource, 150, 150},
-        {StringsConstant::B_l4_ImgSource, 150, 150},
-        {StringsConstant::BC_l1_ImgSource, 150, 150},
-        {StringsConstant::BC_l2_ImgSource, 150, 150},
-        {StringsConstant::BC_l3_ImgSource, 150, 150},
-        {StringsConstant::BC_l4_ImgSource, 150, 150},
-        {StringsConstant::S_l1_ImgSource, 150, 150},
-        {StringsConstant::S_l2_ImgSource, 150, 150},
-        {StringsConstant::S_l3_ImgSource, 150, 150},
-        {StringsConstant::S_l4_ImgSource, 150, 150},
-        {StringsConstant::SC_l1_ImgSource, 150, 150},
-        {StringsConstant::SC_l2_ImgSource, 150, 150},
-        {StringsConstant::SC_l3_ImgSource, 150, 150},
-        {StringsConstant::SC_l4_ImgSource, 150, 150},
+        {Platform::ApplicationModel::Config::Logo, 50, 50}, {"ms-appx:///Assets/Square44x44Logo.png", 44, 44},
+        {StringsConstant::AppMediumImageSource, 150, 150},  {StringsConstant::AppWideImageSource, 310, 150},
+        {StringsConstant::B_l1_ImgSource, 150, 150},        {StringsConstant::B_l2_ImgSource, 150, 150},
+        {StringsConstant::B_l3_ImgSource, 150, 150},        {StringsConstant::B_l4_ImgSource, 150, 150},
+        {StringsConstant::BC_l1_ImgSource, 150, 150},       {StringsConstant::BC_l2_ImgSource, 150, 150},
+        {StringsConstant::BC_l3_ImgSource, 150, 150},       {StringsConstant::BC_l4_ImgSource, 150, 150},
+        {StringsConstant::S_l1_ImgSource, 150, 150},        {StringsConstant::S_l2_ImgSource, 150, 150},
+        {StringsConstant::S_l3_ImgSource, 150, 150},        {StringsConstant::S_l4_ImgSource, 150, 150},
+        {StringsConstant::SC_l1_ImgSource, 150, 150},       {StringsConstant::SC_l2_ImgSource, 150, 150},
+        {StringsConstant::SC_l3_ImgSource, 150, 150},       {StringsConstant::SC_l4_ImgSource, 150, 150},
     };
 }
 
 using LevelSet = std::array<std::string_view, 4>;
 
 const LevelSet Basic = {StringsConstant::B_l1_ImgSource, StringsConstant::B_l2_ImgSource,
-    StringsConstant::B_l3_ImgSource, StringsConstant::B_l4_ImgSource};
+                        StringsConstant::B_l3_ImgSource, StringsConstant::B_l4_ImgSource};
 const LevelSet BasicColor = {StringsConstant::BC_l1_ImgSource, StringsConstant::BC_l2_ImgSource,
-    StringsConstant::BC_l3_ImgSource, StringsConstant::BC_l4_ImgSource};
+                             StringsConstant::BC_l3_ImgSource, StringsConstant::BC_l4_ImgSource};
 const LevelSet Smily = {StringsConstant::S_l1_ImgSource, StringsConstant::S_l2_ImgSource,
-    StringsConstant::S_l3_ImgSource, StringsConstant::S_l4_ImgSource};
+                        StringsConstant::S_l3_ImgSource, StringsConstant::S_l4_ImgSource};
 const LevelSet SmilyColor = {StringsConstant::SC_l1_ImgSource, StringsConstant::SC_l2_ImgSource,
-    StringsConstant::SC_l3_ImgSource, StringsConstant::SC_l4_ImgSource};
+                             StringsConstant::SC_l3_ImgSource, StringsConstant::SC_l4_ImgSource};
 
 int VisiblePixels(const QImage& image)
 {
@@ -145,8 +135,8 @@ TEST(PackageAssets, LogosAreAWhiteGlyphOnTheAccentColour)
 {
     const QColor accent(0x00, 0x63, 0xb1);
     for (std::string_view source : {std::string_view(Platform::ApplicationModel::Config::Logo),
-             std::string_view("ms-appx:///Assets/Square44x44Logo.png"), StringsConstant::AppMediumImageSource,
-             StringsConstant::AppWideImageSource}) {
+                                    std::string_view("ms-appx:///Assets/Square44x44Logo.png"),
+                                    StringsConstant::AppMediumImageSource, StringsConstant::AppWideImageSource}) {
         SCOPED_TRACE(std::string(source));
         const QImage image = Load(source);
         ASSERT_FALSE(image.isNull());

@@ -18,8 +18,8 @@
 #include "shared/models/BatteryReportItem.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -27,11 +27,11 @@
 #include <SQLiteCpp/Database.h>
 
 #include <chrono>
-#include <stdexcept>
-#include <utility>
 #include <memory>
-#include <vector>
+#include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace AppViewsTests {
 
@@ -50,11 +50,9 @@ Zandrell::ViewModels::ViewModelLocator* KeptLocator()
 } // namespace
 
 AppWindowScene::AppWindowScene(const Platform::DateTime& localStart)
-    : unitFolder_("ZANDRELL_SYSTEMD_USER_DIR", units_.Path().string()),
-      systemctl_("ZANDRELL_SYSTEMCTL", "/bin/false"),
+    : unitFolder_("ZANDRELL_SYSTEMD_USER_DIR", units_.Path().string()), systemctl_("ZANDRELL_SYSTEMCTL", "/bin/false"),
       battery_(std::make_shared<Platform::Power::FakeBattery>()),
-      powerManager_(std::make_shared<Platform::Power::FakePowerManager>()),
-      locator_(KeptLocator())
+      powerManager_(std::make_shared<Platform::Power::FakePowerManager>()), locator_(KeptLocator())
 {
     // Qt's animation timers do not survive a second application object in one process; ctest
     // runs each test in a process of its own.
@@ -176,11 +174,11 @@ void AppWindowScene::StoreSample(const Platform::DateTime& local, const std::str
     const auto parsed = status == "Charging"      ? Platform::Power::BatteryStatus::Charging
                         : status == "Discharging" ? Platform::Power::BatteryStatus::Discharging
                                                   : Platform::Power::BatteryStatus::Idle;
-    const Shared::Models::BatteryReportItem reading(
-        Platform::Power::BatteryReport(parsed, {50'000, 45'000, remaining, parsed == Platform::Power::BatteryStatus::Discharging ? -rate : rate}));
-    Shared::Handoff::HandoffFile::Append(
-        Shared::StringsConstant::BGFileLocation(),
-        Shared::Handoff::HandoffRecordFormat::Compose(reading, local, Platform::Globalization::CultureInfo::CurrentCulture()));
+    const Shared::Models::BatteryReportItem reading(Platform::Power::BatteryReport(
+        parsed, {50'000, 45'000, remaining, parsed == Platform::Power::BatteryStatus::Discharging ? -rate : rate}));
+    Shared::Handoff::HandoffFile::Append(Shared::StringsConstant::BGFileLocation(),
+                                         Shared::Handoff::HandoffRecordFormat::Compose(
+                                             reading, local, Platform::Globalization::CultureInfo::CurrentCulture()));
 }
 
 } // namespace AppViewsTests

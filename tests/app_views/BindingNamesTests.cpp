@@ -36,7 +36,8 @@ using Framework::Mvvm::PropertyTable;
 
 std::string Markup(const std::string& relative)
 {
-    const std::filesystem::path file = std::filesystem::path(ZANDRELL_TEST_SOURCE_DIR) / ".." / "app" / "Views" / relative;
+    const std::filesystem::path file =
+        std::filesystem::path(ZANDRELL_TEST_SOURCE_DIR) / ".." / "app" / "Views" / relative;
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();

@@ -46,7 +46,8 @@ TEST(GeneralSettingsWindowTest, TheBackButtonSwitchAndTheBusyDemonstrationWorkFr
         Framework::ITimerService::SetCurrent(&timers);
         [[maybe_unused]] const Framework::Task<bool> opened =
             Zandrell::App::NavService->Navigate(Zandrell::ViewModels::PageTypes::SettingsPage());
-        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return dynamic_cast<Zandrell::Views::SettingsPage*>(s.ShownPage()); }));
+        ASSERT_TRUE(
+            AppWindowScene::SpinUntil([&] { return dynamic_cast<Zandrell::Views::SettingsPage*>(s.ShownPage()); }));
         auto& page = *s.ShownPage();
         auto& window = s.Host().Window();
         auto& part = *s.Locator().SettingsPageViewModel().SettingsPartViewModel();

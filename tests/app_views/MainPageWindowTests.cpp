@@ -1,21 +1,21 @@
 #include "app/App.h"
+#include "app/Views/AppPageView/StatusPage.h"
 #include "app/Views/Busy.h"
 #include "app/Views/MainPage.h"
-#include "shared/ApplicationSettingsHelper.h"
-#include "shared/StringsConstant.h"
-#include "platform/foundation/Object.h"
-#include "app/viewmodels/MainPageViewModel.h"
-#include "framework/qt/QtModalDialog.h"
-#include "framework/qt/QtWindow.h"
-#include "platform/foundation/DateTime.h"
-#include "platform/foundation/TimeSpan.h"
-#include "tests/app_views/AppWindowScene.h"
-#include "tests/app_views/DrawnGraph.h"
 #include "app/controls/qt/AreaGraphItem.h"
+#include "app/viewmodels/MainPageViewModel.h"
 #include "app/viewmodels/PageTypes.h"
 #include "framework/async/Task.h"
 #include "framework/navigation/INavigationService.h"
-#include "app/Views/AppPageView/StatusPage.h"
+#include "framework/qt/QtModalDialog.h"
+#include "framework/qt/QtWindow.h"
+#include "platform/foundation/DateTime.h"
+#include "platform/foundation/Object.h"
+#include "platform/foundation/TimeSpan.h"
+#include "shared/ApplicationSettingsHelper.h"
+#include "shared/StringsConstant.h"
+#include "tests/app_views/AppWindowScene.h"
+#include "tests/app_views/DrawnGraph.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -30,13 +30,29 @@ namespace {
 using AppViewsTests::AppWindowScene;
 
 // The main page's named elements by connection number, 1 to 23.
-const std::vector<std::string> kMainPageElements{
-    "SB_StartingAnime",        "SB_ChargDisAmine",          "AdaptiveVisualStateGroup",     "VisualStateNarrow",
-    "VisualStateNormal",       "VisualStateNormalWide",     "VisualStateWide",              "DesktopAdControl",
-    "PhoneAdControl",          "RadialBatteryGrid",         "CurrentStatusGrid",            "StatisticsGrid",
-    "GraphGrid",               "CommonSettingGrid",         "CommonSettingGridTranslateY",  "ToggleSettingCardContentGrid",
-    "ToggleSettingCardBtn",    "GraphGridTranslateY",       "AreaGraphRootGrid",            "AreaGraphControl",
-    "StatisticsGridTranslateY", "CurrentStatusGridTranslateY", "RadialBatteryGridTranslateY"};
+const std::vector<std::string> kMainPageElements{"SB_StartingAnime",
+                                                 "SB_ChargDisAmine",
+                                                 "AdaptiveVisualStateGroup",
+                                                 "VisualStateNarrow",
+                                                 "VisualStateNormal",
+                                                 "VisualStateNormalWide",
+                                                 "VisualStateWide",
+                                                 "DesktopAdControl",
+                                                 "PhoneAdControl",
+                                                 "RadialBatteryGrid",
+                                                 "CurrentStatusGrid",
+                                                 "StatisticsGrid",
+                                                 "GraphGrid",
+                                                 "CommonSettingGrid",
+                                                 "CommonSettingGridTranslateY",
+                                                 "ToggleSettingCardContentGrid",
+                                                 "ToggleSettingCardBtn",
+                                                 "GraphGridTranslateY",
+                                                 "AreaGraphRootGrid",
+                                                 "AreaGraphControl",
+                                                 "StatisticsGridTranslateY",
+                                                 "CurrentStatusGridTranslateY",
+                                                 "RadialBatteryGridTranslateY"};
 
 QString TextOf(const Zandrell::Views::MainPage& page, const char* name)
 {
@@ -70,7 +86,8 @@ TEST(MainPageWindowTest, OpensWithItsPanelsFilledStoresEachReportAndDrawsToday)
         ASSERT_NE(root, nullptr);
         EXPECT_FALSE(root->IsModal()) << "no update notes on a first install; the overlay is lowered";
         EXPECT_EQ(viewModel.BatteryStatusStr(), "Discharging");
-        EXPECT_TRUE(TextOf(*page, "BatteryPercentText").endsWith('%')) << TextOf(*page, "BatteryPercentText").toStdString();
+        EXPECT_TRUE(TextOf(*page, "BatteryPercentText").endsWith('%'))
+            << TextOf(*page, "BatteryPercentText").toStdString();
         EXPECT_NE(TextOf(*page, "BatteryHealthText"), QStringLiteral("..."));
         EXPECT_EQ(TextOf(*page, "BatteryHealthText"), QStringLiteral("90%")) << "45000 of 50000 mWh";
 

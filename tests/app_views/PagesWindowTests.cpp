@@ -14,17 +14,17 @@
 #include "framework/qt/QtWindow.h"
 #include "platform/foundation/DateTime.h"
 #include "platform/foundation/TimeSpan.h"
+#include "platform/globalization/CultureInfo.h"
 #include "platform/power/BatteryReport.h"
 #include "platform/power/BatteryStatus.h"
-#include "platform/globalization/CultureInfo.h"
 #include "shared/StringsConstant.h"
 #include "tests/app_views/AppWindowScene.h"
 #include "tests/app_views/DrawnGraph.h"
 
 #include <QColor>
-#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -37,21 +37,42 @@ namespace {
 using AppViewsTests::AppWindowScene;
 using Platform::DateTime;
 
-const std::vector<std::string> kStatusPageElements{
-    "AdaptiveVisualStateGroup", "VisualStateNarrow", "VisualStateNormal", "VisualStateNormalWide",
-    "VisualStateWide",          "DesktopAdControl",  "PhoneAdControl",    "CurrentStatusGrid",
-    "Grid2",                    "CurrentStatusGridTranslateY"};
+const std::vector<std::string> kStatusPageElements{"AdaptiveVisualStateGroup",
+                                                   "VisualStateNarrow",
+                                                   "VisualStateNormal",
+                                                   "VisualStateNormalWide",
+                                                   "VisualStateWide",
+                                                   "DesktopAdControl",
+                                                   "PhoneAdControl",
+                                                   "CurrentStatusGrid",
+                                                   "Grid2",
+                                                   "CurrentStatusGridTranslateY"};
 
-const std::vector<std::string> kStatisticsPageElements{
-    "AdaptiveVisualStateGroup", "VisualStateNarrow", "VisualStateNormal", "VisualStateNormalWide",
-    "VisualStateWide",          "DesktopAdControl",  "PhoneAdControl",    "Grid1",
-    "Grid2",                    "Grid3",             "Grid4"};
+const std::vector<std::string> kStatisticsPageElements{"AdaptiveVisualStateGroup",
+                                                       "VisualStateNarrow",
+                                                       "VisualStateNormal",
+                                                       "VisualStateNormalWide",
+                                                       "VisualStateWide",
+                                                       "DesktopAdControl",
+                                                       "PhoneAdControl",
+                                                       "Grid1",
+                                                       "Grid2",
+                                                       "Grid3",
+                                                       "Grid4"};
 
-const std::vector<std::string> kGraphPageElements{
-    "AdaptiveVisualStateGroup", "VisualStateNarrow",        "VisualStateNormal",      "VisualStateNormalWide",
-    "VisualStateWide",          "DesktopAdControl",         "PhoneAdControl",         "Grid1",
-    "Grid2",                    "AreaGraphSimpleRootGrid",  "AreaGraphControlSimple", "AreaGraphComplexRootGrid",
-    "AreaGraphControlComplex"};
+const std::vector<std::string> kGraphPageElements{"AdaptiveVisualStateGroup",
+                                                  "VisualStateNarrow",
+                                                  "VisualStateNormal",
+                                                  "VisualStateNormalWide",
+                                                  "VisualStateWide",
+                                                  "DesktopAdControl",
+                                                  "PhoneAdControl",
+                                                  "Grid1",
+                                                  "Grid2",
+                                                  "AreaGraphSimpleRootGrid",
+                                                  "AreaGraphControlSimple",
+                                                  "AreaGraphComplexRootGrid",
+                                                  "AreaGraphControlComplex"};
 
 // Today so far and the two days before, one sample every 15 minutes: discharging at about 12 %
 // an hour down to a quarter, charging at 40 % an hour up to full, an hour idle on the charger.
@@ -205,9 +226,9 @@ TEST(PagesWindowTest, StatusPageShowsBothRemainingTimesWhenThePowerManagerAndThe
     const bool ran = scene.Run([](AppWindowScene& s) {
         // The report says charging at 9000 mW with half of 45000 mWh left; the power manager
         // says discharging with 200 minutes to go.
-        s.ShowReport(Platform::Power::BatteryReport(Platform::Power::BatteryStatus::Charging,
-                                                    {50'000, 45'000, 22'500, 9'000}),
-                     Platform::Power::BatteryStatus::Discharging, Platform::TimeSpan::FromMinutes(200));
+        s.ShowReport(
+            Platform::Power::BatteryReport(Platform::Power::BatteryStatus::Charging, {50'000, 45'000, 22'500, 9'000}),
+            Platform::Power::BatteryStatus::Discharging, Platform::TimeSpan::FromMinutes(200));
         auto* page = OpenPage<Zandrell::Views::AppPageView::StatusPage>(
             s, s.Locator().MainPageViewModel().GoTo_StatusPage_Command());
         ASSERT_NE(page, nullptr);
@@ -244,7 +265,8 @@ TEST(PagesWindowTest, StatisticsPageOpensOnWeeklyAndFollowsThePeriodButtons)
                        Converted(DoubleToPercentStringConvertors(), vm.ChargingTimePer()) &&
                    TextOf(*page, "DischargingSharePercent") ==
                        Converted(DoubleToPercentStringConvertors(), vm.DischargingTimePer()) &&
-                   TextOf(*page, "IdleSharePercent") == Converted(DoubleToPercentStringConvertors(), vm.IdleTimePer()) &&
+                   TextOf(*page, "IdleSharePercent") ==
+                       Converted(DoubleToPercentStringConvertors(), vm.IdleTimePer()) &&
                    TextOf(*page, "ChargingShareTime") ==
                        Converted(MinutesToTimeStringConvertor(), vm.TotalChargingTime()) &&
                    TextOf(*page, "AvgChargeRateText") ==
@@ -254,7 +276,8 @@ TEST(PagesWindowTest, StatisticsPageOpensOnWeeklyAndFollowsThePeriodButtons)
                    TextOf(*page, "TotalPluggedInCountText").toStdString() == vm.TotalPluggedInCount();
         };
 
-        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return !vm.TotalPluggedInCount().empty() && vm.TotalDischargingTime() > 0; }));
+        ASSERT_TRUE(AppWindowScene::SpinUntil(
+            [&] { return !vm.TotalPluggedInCount().empty() && vm.TotalDischargingTime() > 0; }));
         ASSERT_TRUE(AppWindowScene::SpinUntil(shownMatches));
         EXPECT_EQ(ButtonBackground(*page, "WeeklyButton"), chosen) << "every visit opens on Weekly";
         EXPECT_GE(std::stoi(vm.TotalPluggedInCount()), 2) << "three days of cycles";
@@ -298,14 +321,17 @@ TEST(PagesWindowTest, GraphPageDrawsThePeriodAndTheDayAndFollowsThePeriodButtons
         const std::vector<QObject*> elements = page->ConnectedElements();
         ExpectElements(elements, kGraphPageElements);
         auto* simpleRoot = qobject_cast<QQuickItem*>(page->NamedElement("AreaGraphSimpleRootGrid"));
-        auto* simple = qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(page->NamedElement("AreaGraphControlSimple"));
+        auto* simple =
+            qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(page->NamedElement("AreaGraphControlSimple"));
         auto* complexRoot = qobject_cast<QQuickItem*>(page->NamedElement("AreaGraphComplexRootGrid"));
-        auto* complex = qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(page->NamedElement("AreaGraphControlComplex"));
+        auto* complex =
+            qobject_cast<Zandrell::Controls::Quick::AreaGraphItem*>(page->NamedElement("AreaGraphControlComplex"));
         ASSERT_TRUE(simpleRoot && simple && complexRoot && complex);
 
         auto& vm = s.Locator().GraphPageViewModel();
         // The visit opens the three days; its list reaches the graph, its width the grid's.
-        ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return complex->DataSourceList() != nullptr && complexRoot->width() > 0; }));
+        ASSERT_TRUE(AppWindowScene::SpinUntil(
+            [&] { return complex->DataSourceList() != nullptr && complexRoot->width() > 0; }));
         EXPECT_EQ(complex->RangeFactor(), 432);
         EXPECT_EQ(complex->AreaWidth(), complexRoot->width());
         EXPECT_EQ(simple->AreaWidth(), simpleRoot->width());

@@ -9,8 +9,8 @@
 #include "shared/models/BatteryReportItem.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Process.h"
-#include "tests/support/SetAsideFiles.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/SetAsideFiles.h"
 #include "tests/support/TempHome.h"
 
 #include <SQLiteCpp/Database.h>
@@ -164,7 +164,8 @@ TEST(ProgramProcessTest, AStoredRowWithAWildSlotIsDrawnAndTheProgramGoesOn)
     }
     std::filesystem::remove_all(tiles);
     {
-        SQLite::Database database((scene.home.Path() / "LocalState" / "zandrell.sqlite").string(), SQLite::OPEN_READWRITE);
+        SQLite::Database database((scene.home.Path() / "LocalState" / "zandrell.sqlite").string(),
+                                  SQLite::OPEN_READWRITE);
         database.setBusyTimeout(5000);
         database.exec("INSERT INTO BatteryItem (DateTimeStamp, Date, Time, TimeRangeGroup, BatteryStatus, "
                       "DesignCapacityInMilliwattHours, FullChargeCapacityInMilliwattHours, "
@@ -384,8 +385,8 @@ std::filesystem::path HandoffFile(const std::filesystem::path& home)
 // `count` records that background runs left for the next start, a minute apart.
 void HandOff(const std::filesystem::path& home, int count)
 {
-    const Shared::Models::BatteryReportItem reading(
-        Platform::Power::BatteryReport(Platform::Power::BatteryStatus::Discharging, {HandedOffDesign, 40'000, 30'000, 2'500}));
+    const Shared::Models::BatteryReportItem reading(Platform::Power::BatteryReport(
+        Platform::Power::BatteryStatus::Discharging, {HandedOffDesign, 40'000, 30'000, 2'500}));
     const Platform::DateTime now = Platform::DateTime::Now();
     std::string text;
     for (int i = count; i > 0; --i) {
@@ -523,8 +524,8 @@ void StoreSettings(const std::filesystem::path& file)
 struct SettingsCase {
     const char* name;
     std::function<void(const std::filesystem::path&)> prepare; // given Settings/local.sqlite
-    bool damaged; // the file is to be set aside
-    const char* themeAfter; // the stored theme's JSON text after the start
+    bool damaged;                                              // the file is to be set aside
+    const char* themeAfter;                                    // the stored theme's JSON text after the start
 };
 
 void PrintTo(const SettingsCase& c, std::ostream* out)

@@ -183,8 +183,8 @@ TEST(SettingsWindowTest, TheMenuOpensTheCategoriesAndEachCategoryItsPage)
         ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return Shown<Zandrell::Views::SettingsPage>(s) != nullptr; }))
             << "the menu's settings entry opens the settings page";
         auto* settings = Shown<Zandrell::Views::SettingsPage>(s);
-        ExpectConnectedInOrder(settings->ConnectedElements(),
-                               {"AdaptiveVisualStateGroup", "VisualStateNarrow", "VisualStateNormal", "VisualStateWide"});
+        ExpectConnectedInOrder(settings->ConnectedElements(), {"AdaptiveVisualStateGroup", "VisualStateNarrow",
+                                                               "VisualStateNormal", "VisualStateWide"});
 
         QQuickItem* list = Named(*settings, "SettingItemsList");
         ASSERT_NE(list, nullptr);
@@ -214,23 +214,27 @@ TEST(SettingsWindowTest, TheMenuOpensTheCategoriesAndEachCategoryItsPage)
         };
         using namespace Zandrell::Views::SettingsPageView;
         const std::vector<Case> cases{
-            {0, [](AppWindowScene& s2) -> QtPage* { return Shown<LookAndFeel>(s2); },
+            {0,
+             [](AppWindowScene& s2) -> QtPage* { return Shown<LookAndFeel>(s2); },
              [](QtPage& p) { return dynamic_cast<LookAndFeel&>(p).ConnectedElements(); },
              {"AdaptiveVisualStateGroup", "VisualStateNarrow", "VisualStateNormal", "VisualStateWide", "RadioDark",
               "RadioLight"},
              "look-and-feel"},
-            {1, [](AppWindowScene& s2) -> QtPage* { return Shown<Notifications>(s2); },
+            {1,
+             [](AppWindowScene& s2) -> QtPage* { return Shown<Notifications>(s2); },
              [](QtPage& p) { return dynamic_cast<Notifications&>(p).ConnectedElements(); },
              {"AdaptiveVisualStateGroup", "VisualStateNarrow", "VisualStateNormal", "VisualStateNormalWide",
               "VisualStateWide"},
              "notifications"},
-            {2, [](AppWindowScene& s2) -> QtPage* { return Shown<LiveTiles>(s2); },
+            {2,
+             [](AppWindowScene& s2) -> QtPage* { return Shown<LiveTiles>(s2); },
              [](QtPage& p) { return dynamic_cast<LiveTiles&>(p).ConnectedElements(); },
              {"AdaptiveVisualStateGroup", "VisualStateNarrow", "VisualStateNormal", "VisualStateNormalWide",
               "VisualStateWide", "basicGrid", "smilyGrid", "RadioSmilyColor", "RadioSmily", "RadioBasicColor",
               "RadioBasic"},
              "live-tiles"},
-            {3, [](AppWindowScene& s2) -> QtPage* { return Shown<LockScreen>(s2); },
+            {3,
+             [](AppWindowScene& s2) -> QtPage* { return Shown<LockScreen>(s2); },
              [](QtPage& p) { return dynamic_cast<LockScreen&>(p).ConnectedElements(); },
              {"AdaptiveVisualStateGroup", "VisualStateNarrow", "VisualStateNormal", "VisualStateNormalWide",
               "VisualStateWide"},
@@ -324,8 +328,8 @@ TEST(SettingsWindowTest, LiveTileArrivalChecksTheStoredStyleAndAClickStoresAnoth
         EXPECT_FALSE(Checked(Named(*page, "RadioSmily"))) << "one style across both groups";
         EXPECT_EQ(SettingsService::Instance().AppLiveTile(), LiveTileConfig::basicWithColor);
         EXPECT_TRUE(AppWindowScene::SpinUntil([] {
-            const Object raw = Shared::ApplicationSettingsHelper::ReadSettingsValue(
-                Shared::StringsConstant::CurrentLiveTile);
+            const Object raw =
+                Shared::ApplicationSettingsHelper::ReadSettingsValue(Shared::StringsConstant::CurrentLiveTile);
             return raw.GetKind() == Object::Kind::String && raw.As<std::string>() == "basicWithColor";
         })) << "the click starts the tile job";
     });
@@ -371,8 +375,8 @@ TEST(SettingsWindowTest, TheThemeAndTileStylePagesWorkOnTheViewModelTheyAreHande
         EXPECT_EQ(raised, std::vector<std::string>{"CurrentLiveTile"});
         // The style's tile job runs on the pool; let it end before the window goes.
         EXPECT_TRUE(AppWindowScene::SpinUntil([] {
-            const Object raw = Shared::ApplicationSettingsHelper::ReadSettingsValue(
-                Shared::StringsConstant::CurrentLiveTile);
+            const Object raw =
+                Shared::ApplicationSettingsHelper::ReadSettingsValue(Shared::StringsConstant::CurrentLiveTile);
             return raw.GetKind() == Object::Kind::String && raw.As<std::string>() == "basicWithColor";
         }));
     });
@@ -454,12 +458,14 @@ TEST(SettingsWindowTest, AboutShowsThePackageAndItsLinkOpensTheWebLink)
         Click(s, *menuButton);
         ASSERT_TRUE(AppWindowScene::SpinUntil([&] { return Shown<AboutPage>(s) != nullptr; }));
         auto* page = Shown<AboutPage>(s);
-        ExpectConnectedInOrder(page->ConnectedElements(), {"AdaptiveVisualStateGroup", "VisualStateNarrow",
-                                                           "VisualStateNormal", "VisualStateNormalWide",
-                                                           "VisualStateWide"});
+        ExpectConnectedInOrder(page->ConnectedElements(),
+                               {"AdaptiveVisualStateGroup", "VisualStateNarrow", "VisualStateNormal",
+                                "VisualStateNormalWide", "VisualStateWide"});
 
         const auto& package = Platform::ApplicationModel::Package::Current();
-        const auto text = [&](const char* name) { return Named(*page, name)->property("text").toString().toStdString(); };
+        const auto text = [&](const char* name) {
+            return Named(*page, name)->property("text").toString().toStdString();
+        };
         EXPECT_NE(text("VersionText").find(Shared::StringsConstant::GetAppVersion()), std::string::npos)
             << text("VersionText");
         EXPECT_EQ(text("DisplayNameText"), package.DisplayName);
@@ -471,8 +477,9 @@ TEST(SettingsWindowTest, AboutShowsThePackageAndItsLinkOpensTheWebLink)
         s.Screenshot("about-page");
 
         Click(s, *Named(*page, "RateMeLink"));
-        EXPECT_EQ(launches.uris, std::vector<std::string>{
-                                     s.Locator().SettingsPageViewModel().AboutPartViewModel()->RateMe()->AbsoluteUri()});
+        EXPECT_EQ(launches.uris,
+                  std::vector<std::string>{
+                      s.Locator().SettingsPageViewModel().AboutPartViewModel()->RateMe()->AbsoluteUri()});
         // Behind the menu's navigation, which no one awaits.
         EXPECT_NE(NavigateTo<AboutPage>(s, PageTypes::AboutPage()), nullptr);
     });
@@ -519,11 +526,13 @@ TEST(SettingsWindowTest, AThresholdSetOnThePageReachesTheNextBackgroundRun)
         // The window's own cycles record the percentage the high-charge alert compares with; a run that
         // follows an empty record compares with 0, as after the first start.
         ASSERT_TRUE(AppWindowScene::SpinUntil([] { return AppWindowScene::StoredRows() >= 1; }));
-        Shared::ApplicationSettingsHelper::SaveSettingsValue(Shared::StringsConstant::BatteryCurrentPercentage, Object(0.0));
+        Shared::ApplicationSettingsHelper::SaveSettingsValue(Shared::StringsConstant::BatteryCurrentPercentage,
+                                                             Object(0.0));
         ASSERT_EQ(FileText(log).find("conversationId=2222"), std::string::npos);
 
         const auto host = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zandrell-bgtask";
-        const TestSupport::ProcessResult run = TestSupport::RunProcess(host, {"BackgroundTask.GetBatteryInfo_In15_Task"});
+        const TestSupport::ProcessResult run =
+            TestSupport::RunProcess(host, {"BackgroundTask.GetBatteryInfo_In15_Task"});
         EXPECT_EQ(run.exitCode, 0);
         const std::string toasts = FileText(log);
         EXPECT_NE(toasts.find("conversationId=2222"), std::string::npos) << toasts;

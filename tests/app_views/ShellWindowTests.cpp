@@ -119,7 +119,7 @@ TEST_F(ShellWindowTest, TheMenuTapsRunTheActions)
         }
         EXPECT_EQ(composed_.size(), 1u);
         EXPECT_EQ(launched_, (std::vector<std::string>{"ms-windows-store:REVIEW?PFN=Zandrell.Test_family0",
-                                                      "https://example.invalid/paid-edition"}));
+                                                       "https://example.invalid/paid-edition"}));
     });
     EXPECT_TRUE(ran);
 }

@@ -117,8 +117,8 @@ void StartInAndSwitch(Theme stored, const char* name)
             ExpectBarIn(LookOfTheBackBar(s, std::string("back-bar-start-") + name), stored);
         }
 
-        QQuickItem* radio = FindItem(page->Item(), other == Theme::Light ? QStringLiteral("RadioLight")
-                                                                          : QStringLiteral("RadioDark"));
+        QQuickItem* radio =
+            FindItem(page->Item(), other == Theme::Light ? QStringLiteral("RadioLight") : QStringLiteral("RadioDark"));
         ASSERT_NE(radio, nullptr);
         window.Window().grabWindow(); // lays out what is shown before the click
         QtTests::Click(window.Window(), *radio);

@@ -36,7 +36,8 @@ TEST(BackgroundRunParallelTest, RunsInManyProcessesAppendEveryRecordWhole)
     }
 
     const auto file = home.Path() / "LocalState" / "bgbatteryfile.txt";
-    const auto read = Shared::Handoff::HandoffFile::Read(file, *Platform::Globalization::CultureInfo::GetCulture("de-DE"));
+    const auto read =
+        Shared::Handoff::HandoffFile::Read(file, *Platform::Globalization::CultureInfo::GetCulture("de-DE"));
     EXPECT_EQ(read.ConsumedBytes, std::filesystem::file_size(file));
     ASSERT_EQ(read.Records.size(), static_cast<std::size_t>(Writers * RunsEach));
     std::set<std::pair<int, int>> seen;

@@ -81,7 +81,8 @@ TEST(BackgroundTaskHostConcurrencyTest, OutcomeOfTasksThatEndOnTheirOwn)
     };
     const Case cases[] = {
         {"no deferral taken", [](IBackgroundTaskInstance&) {}},
-        {"deferral completed before returning", [](IBackgroundTaskInstance& instance) { instance.GetDeferral()->Complete(); }},
+        {"deferral completed before returning",
+         [](IBackgroundTaskInstance& instance) { instance.GetDeferral()->Complete(); }},
         {"throws before taking a deferral", [](IBackgroundTaskInstance&) { throw std::runtime_error("task failed"); }},
     };
     for (const Case& c : cases) {
@@ -95,7 +96,8 @@ TEST(BackgroundTaskHostConcurrencyTest, GivesUpOnADeferralThatIsNeverCompleted)
 {
     // The task's thread outlives the wait, so it shares nothing with this scope but the promise.
     auto taken = std::make_shared<std::promise<std::shared_ptr<BackgroundTaskDeferral>>>();
-    auto task = std::make_shared<ScriptedTask>([taken](IBackgroundTaskInstance& instance) { taken->set_value(instance.GetDeferral()); });
+    auto task = std::make_shared<ScriptedTask>(
+        [taken](IBackgroundTaskInstance& instance) { taken->set_value(instance.GetDeferral()); });
     EXPECT_EQ(BackgroundTaskHost::RunTask(task, std::chrono::milliseconds(1)), BackgroundTaskHost::Outcome::TimedOut);
     const auto neverCompleted = taken->get_future().get();
     EXPECT_NE(neverCompleted, nullptr);

@@ -20,8 +20,8 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 using Platform::DateTime;
 using Platform::TimeSpan;
@@ -93,7 +93,7 @@ TEST_F(BackgroundTaskServiceTest, EachRunAppendsOneRecordBehindTheLast)
     battery_->SetReport(BatteryReport(BatteryStatus::Discharging, {45120, 40860, 35000, -9000}));
     BackgroundTaskService::InitBackgroundTask(NotificationPriority::Low);
     EXPECT_EQ(scene_.HandOff(), "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?"
-                         "12/19/2026 8:30:18 AM*20261219*510*51*85.66*Discharging*45120*40860*35000*9000?");
+                                "12/19/2026 8:30:18 AM*20261219*510*51*85.66*Discharging*45120*40860*35000*9000?");
 }
 
 TEST_F(BackgroundTaskServiceTest, ZeroRateWhileChargingOrDischargingTouchesNothing)

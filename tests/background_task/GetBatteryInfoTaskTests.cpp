@@ -41,7 +41,8 @@ protected:
 
     BackgroundTaskTests::RunEnvironment environment_;
     std::shared_ptr<Platform::Power::FakeBattery> battery_ = std::make_shared<Platform::Power::FakeBattery>();
-    std::shared_ptr<Platform::Power::FakePowerManager> powerManager_ = std::make_shared<Platform::Power::FakePowerManager>();
+    std::shared_ptr<Platform::Power::FakePowerManager> powerManager_ =
+        std::make_shared<Platform::Power::FakePowerManager>();
 };
 
 TEST_F(GetBatteryInfoTaskConcurrencyTest, EachTaskAppliesItsRuleSet)
@@ -55,15 +56,22 @@ TEST_F(GetBatteryInfoTaskConcurrencyTest, EachTaskAppliesItsRuleSet)
     };
     const Case cases[] = {
         // 99.8 percent at 6 %/h: two minutes to full.
-        {"charging at full", BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}), 99.0,
-         {1111, 2222, 6666}, {1111}},
+        {"charging at full",
+         BatteryReport(BatteryStatus::Charging, {50000, 50000, 49900, 3000}),
+         99.0,
+         {1111, 2222, 6666},
+         {1111}},
         // 5 percent at 50 %/h: six minutes to empty.
-        {"discharging fast and low", BatteryReport(BatteryStatus::Discharging, {50000, 50000, 2500, -25000}), 6.0,
-         {3333, 7777, 4444, 5555}, {5555}},
+        {"discharging fast and low",
+         BatteryReport(BatteryStatus::Discharging, {50000, 50000, 2500, -25000}),
+         6.0,
+         {3333, 7777, 4444, 5555},
+         {5555}},
     };
     for (const Case& c : cases) {
-        for (const char* entryPoint : {"BackgroundTask.GetBatteryInfo_In15_Task", "BackgroundTask.GetBatteryInfo_In20_Task",
-                                       "BackgroundTask.GetBatteryInfo_In25_Task"}) {
+        for (const char* entryPoint :
+             {"BackgroundTask.GetBatteryInfo_In15_Task", "BackgroundTask.GetBatteryInfo_In20_Task",
+              "BackgroundTask.GetBatteryInfo_In25_Task"}) {
             SCOPED_TRACE(std::string(c.name) + " " + entryPoint);
             TestSupport::TempHome home;
             BackgroundTaskTests::RunScene::SwitchEveryAlertOn(c.previousPercent);

@@ -14,8 +14,8 @@ RunScene::RunScene(std::filesystem::path root) : root_(std::move(root)) {}
 void RunScene::CorruptSettings() const
 {
     std::filesystem::create_directories(root_ / "Settings");
-    std::ofstream(root_ / "Settings" / "local.sqlite", std::ios::binary) << std::string("\x13\x37 garbage\0\xff", 12)
-                                                                          << std::string(3000, '\x7f');
+    std::ofstream(root_ / "Settings" / "local.sqlite", std::ios::binary)
+        << std::string("\x13\x37 garbage\0\xff", 12) << std::string(3000, '\x7f');
 }
 
 void RunScene::BlockSettings() const

@@ -97,7 +97,8 @@ HostResult RunHost(const std::vector<std::string>& arguments)
 std::string Fixture(const std::string& name)
 {
     const auto own = TestSupport::SourcePath("background_task/fixtures/power_supply/" + name);
-    return (std::filesystem::exists(own) ? own : TestSupport::SourcePath("platform/fixtures/power_supply/" + name)).string();
+    return (std::filesystem::exists(own) ? own : TestSupport::SourcePath("platform/fixtures/power_supply/" + name))
+        .string();
 }
 
 bool NothingWritten(const std::filesystem::path& root)
@@ -109,7 +110,8 @@ bool NothingWritten(const std::filesystem::path& root)
 std::optional<Shared::Handoff::HandoffRecord> OnlyRecord(const RunScene& scene)
 {
     const auto file = scene.HandOffFile();
-    const auto read = Shared::Handoff::HandoffFile::Read(file, *Platform::Globalization::CultureInfo::GetCulture("en-US"));
+    const auto read =
+        Shared::Handoff::HandoffFile::Read(file, *Platform::Globalization::CultureInfo::GetCulture("en-US"));
     if (read.Records.size() != 1 || read.ConsumedBytes != std::filesystem::file_size(file)) {
         return std::nullopt;
     }
@@ -179,7 +181,8 @@ TEST_F(TaskHostProcessTest, ATrickleOfDischargeGivesNoDischargeTimeAlert)
 {
     ScopedEnvironment supply("ZANDRELL_POWER_SUPPLY", Fixture("discharging_trickle"));
     Shared::ApplicationSettingsHelper::SaveSettingsValue("IsBattRemDisTimeNotifOn", Platform::Object(true));
-    Shared::ApplicationSettingsHelper::SaveSettingsValue("BattRemDisTimeValue", Platform::Object(std::int32_t{100'000}));
+    Shared::ApplicationSettingsHelper::SaveSettingsValue("BattRemDisTimeValue",
+                                                         Platform::Object(std::int32_t{100'000}));
     const HostResult result = RunHost({In15});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.errors, "");
@@ -214,7 +217,8 @@ TEST_F(TaskHostProcessTest, WrongUsageSaysWhyAndWritesNothing)
         {{}, "usage: zandrell-bgtask ENTRYPOINT"},
         {{In15, In20}, "usage: zandrell-bgtask ENTRYPOINT"},
         {{"GetBatteryInfo_In15_Task"}, "unknown entry point \"GetBatteryInfo_In15_Task\""},
-        {{"BackgroundTask.GetBatteryInfo_In30_Task"}, "unknown entry point \"BackgroundTask.GetBatteryInfo_In30_Task\""},
+        {{"BackgroundTask.GetBatteryInfo_In30_Task"},
+         "unknown entry point \"BackgroundTask.GetBatteryInfo_In30_Task\""},
         {{""}, "unknown entry point \"\""},
     };
     for (const Case& c : cases) {
@@ -335,7 +339,8 @@ TEST_F(TaskHostProcessTest, WithoutASessionBusTheToastsAreStillRecorded)
     EXPECT_EQ(result.errors, "");
     EXPECT_TRUE(OnlyRecord(scene_));
     EXPECT_EQ(scene_.ToastIds(), std::vector<int>{1111});
-    EXPECT_NE(Contents(home_.Path() / "Platform" / "notifications.log").find("\"notificationId\":0"), std::string::npos);
+    EXPECT_NE(Contents(home_.Path() / "Platform" / "notifications.log").find("\"notificationId\":0"),
+              std::string::npos);
 }
 
 TEST_F(TaskHostProcessTest, WithASessionBusButNoNotificationServer)

@@ -30,8 +30,8 @@ struct Shared {
     ThreadPool pool{4};
     TestDispatcher ui;
     DispatcherWrapper wrapper{ui};
-    long guardedSum = 0;    // only under the gate
-    long publishedSum = 0;  // only on the user-interface thread
+    long guardedSum = 0;   // only under the gate
+    long publishedSum = 0; // only on the user-interface thread
     std::atomic<int> failuresCaught{0};
     std::atomic<int> wrongThread{0};
 };

@@ -13,8 +13,8 @@
 namespace {
 
 using AsyncTests::GetWithin;
-using Framework::Mvvm::Messenger;
 using Framework::ThreadPool;
+using Framework::Mvvm::Messenger;
 
 struct Ping {
     int number = 0;
@@ -27,9 +27,11 @@ TEST(MessengerTest, SendRunsTheActionsOfThatMessageTypeAtOnceInRegistrationOrder
     const int first = 0;
     const int second = 0;
     std::vector<std::string> received;
-    messenger.Register<Ping>(&first, [&](const Ping& ping) { received.push_back("first " + std::to_string(ping.number)); });
+    messenger.Register<Ping>(&first,
+                             [&](const Ping& ping) { received.push_back("first " + std::to_string(ping.number)); });
     messenger.Register<Pong>(&first, [&](const Pong&) { received.push_back("pong"); });
-    messenger.Register<Ping>(&second, [&](const Ping& ping) { received.push_back("second " + std::to_string(ping.number)); });
+    messenger.Register<Ping>(&second,
+                             [&](const Ping& ping) { received.push_back("second " + std::to_string(ping.number)); });
 
     messenger.Send(Ping{7});
 

@@ -64,22 +64,21 @@ public:
 
     const PropertyTable& Bindings() const override
     {
-        static const PropertyTable table = PropertyTableBuilder<SampleViewModel>()
-                                               .Property("Count", &SampleViewModel::Count, &SampleViewModel::SetCount)
-                                               .Property("Ticks", &SampleViewModel::Ticks, &SampleViewModel::SetTicks)
-                                               .Property("Title", &SampleViewModel::Title, &SampleViewModel::SetTitle)
-                                               .Property("Level", &SampleViewModel::Level, &SampleViewModel::SetLevel)
-                                               .Property("IsOn", &SampleViewModel::IsOn, &SampleViewModel::SetIsOn)
-                                               .Property("Theme", &SampleViewModel::Theme, &SampleViewModel::SetTheme)
-                                               .Property("Selected", &SampleViewModel::Selected, &SampleViewModel::SetSelected)
-                                               .Property("Version", &SampleViewModel::Version)
-                                               .Property("Caption", [](const SampleViewModel& vm) {
-                                                   return Object(vm.Title() + " " + vm.Version());
-                                               })
-                                               .Command("SaveCommand", &SampleViewModel::SaveCommand)
-                                               .Command("OpenCommand", &SampleViewModel::OpenCommand)
-                                               .Command("ShowCommand", &SampleViewModel::ShowCommand)
-                                               .Build();
+        static const PropertyTable table =
+            PropertyTableBuilder<SampleViewModel>()
+                .Property("Count", &SampleViewModel::Count, &SampleViewModel::SetCount)
+                .Property("Ticks", &SampleViewModel::Ticks, &SampleViewModel::SetTicks)
+                .Property("Title", &SampleViewModel::Title, &SampleViewModel::SetTitle)
+                .Property("Level", &SampleViewModel::Level, &SampleViewModel::SetLevel)
+                .Property("IsOn", &SampleViewModel::IsOn, &SampleViewModel::SetIsOn)
+                .Property("Theme", &SampleViewModel::Theme, &SampleViewModel::SetTheme)
+                .Property("Selected", &SampleViewModel::Selected, &SampleViewModel::SetSelected)
+                .Property("Version", &SampleViewModel::Version)
+                .Property("Caption", [](const SampleViewModel& vm) { return Object(vm.Title() + " " + vm.Version()); })
+                .Command("SaveCommand", &SampleViewModel::SaveCommand)
+                .Command("OpenCommand", &SampleViewModel::OpenCommand)
+                .Command("ShowCommand", &SampleViewModel::ShowCommand)
+                .Build();
         return table;
     }
 

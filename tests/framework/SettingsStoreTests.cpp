@@ -111,9 +111,15 @@ TEST_F(SettingsStoreTest, BooleansAndIntegersReadFromTheirTextAndFromJsonValues)
         return [expected, other](const SettingsStore& s) { return s.Read<std::int32_t>("Key", other) == expected; };
     };
     const Case cases[] = {
-        {"\"True\"", asBool(true)},   {"\"false\"", asBool(false)}, {"\"TRUE\"", asBool(true)},
-        {"true", asBool(true)},       {"false", asBool(false)},     {"\"98\"", asInt(98)},
-        {"\"-1\"", asInt(-1)},        {"25", asInt(25)},            {"-2147483648", asInt(-2147483647 - 1)},
+        {"\"True\"", asBool(true)},
+        {"\"false\"", asBool(false)},
+        {"\"TRUE\"", asBool(true)},
+        {"true", asBool(true)},
+        {"false", asBool(false)},
+        {"\"98\"", asInt(98)},
+        {"\"-1\"", asInt(-1)},
+        {"25", asInt(25)},
+        {"-2147483648", asInt(-2147483647 - 1)},
         {"\"2147483647\"", asInt(2147483647)},
     };
     for (const Case& c : cases) {
@@ -133,9 +139,9 @@ TEST_F(SettingsStoreTest, TextThatDoesNotConvertFails)
     const auto asText = [](const SettingsStore& s) { (void)s.Read<std::string>("Key", ""); };
     const auto asDuration = [](const SettingsStore& s) { (void)s.Read("Key", TimeSpan::Zero()); };
     const Case cases[] = {
-        {"\"abc\"", asInt},        {"\"12.5\"", asInt},      {"12.5", asInt},         {"2147483648", asInt},
-        {"\"\"", asInt},           {"true", asInt},          {"\"yes\"", asBool},     {"1", asBool},
-        {"25", asText},            {"\"soon\"", asDuration}, {"not json", asText},    {"", asBool},
+        {"\"abc\"", asInt}, {"\"12.5\"", asInt},      {"12.5", asInt},      {"2147483648", asInt},
+        {"\"\"", asInt},    {"true", asInt},          {"\"yes\"", asBool},  {"1", asBool},
+        {"25", asText},     {"\"soon\"", asDuration}, {"not json", asText}, {"", asBool},
     };
     for (const Case& c : cases) {
         StoreValueText("Key", c.storedText);
@@ -146,7 +152,8 @@ TEST_F(SettingsStoreTest, TextThatDoesNotConvertFails)
 TEST_F(SettingsStoreTest, DeepOrHugeJsonFailsWithAShortMessage)
 {
     constexpr std::size_t Deep = 200'000;
-    const auto nested = [](std::size_t depth, const std::string& open, const std::string& inner, const std::string& close) {
+    const auto nested = [](std::size_t depth, const std::string& open, const std::string& inner,
+                           const std::string& close) {
         std::string text;
         for (std::size_t i = 0; i < depth; ++i) {
             text += open;

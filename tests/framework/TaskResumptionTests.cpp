@@ -97,7 +97,8 @@ TEST_F(TaskDispatcherResumptionTest, AwaitOnUiThreadResumesOnUiThreadEveryTime)
 
 TEST_F(TaskDispatcherResumptionTest, AwaitOnPoolResumesOnThatPoolWhenTaskCompletesOnUiThread)
 {
-    const ThreadPlace resumedOn = ResumeAfterUiCompletion([&](auto startAwaiter) { return GetWithin(pool_.Run(startAwaiter)); });
+    const ThreadPlace resumedOn =
+        ResumeAfterUiCompletion([&](auto startAwaiter) { return GetWithin(pool_.Run(startAwaiter)); });
 
     EXPECT_EQ(resumedOn.pool, &pool_);
     EXPECT_EQ(resumedOn.dispatcher, nullptr);

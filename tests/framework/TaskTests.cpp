@@ -20,9 +20,9 @@
 namespace {
 
 using AsyncTests::GetWithin;
+using AsyncTests::kGuard;
 using AsyncTests::ReportOnDestroy;
 using AsyncTests::TestFailure;
-using AsyncTests::kGuard;
 using Framework::AsyncSemaphore;
 using Framework::Task;
 using Framework::ThreadPool;
@@ -202,7 +202,9 @@ TEST(TaskThreadTest, DroppedUnfinishedTaskRunsToItsEndAndFreesItsFrame)
     std::future<void> frameFreed = report->get_future();
     std::atomic<bool> ranToEnd{false};
 
-    { Task<void> dropped = NobodyAwaits(gate, ReportOnDestroy(std::move(report)), ranToEnd); }
+    {
+        Task<void> dropped = NobodyAwaits(gate, ReportOnDestroy(std::move(report)), ranToEnd);
+    }
     gate.Release();
 
     ASSERT_EQ(frameFreed.wait_for(kGuard), std::future_status::ready);

@@ -26,9 +26,8 @@ TEST(ThreadPoolTest, RunCompletesWithTheResultComputedOnAWorker)
     ThreadPool pool(2);
     const std::thread::id caller = std::this_thread::get_id();
 
-    const bool onWorker = GetWithin(pool.Run([&] {
-        return ThreadPool::Current() == &pool && std::this_thread::get_id() != caller;
-    }));
+    const bool onWorker =
+        GetWithin(pool.Run([&] { return ThreadPool::Current() == &pool && std::this_thread::get_id() != caller; }));
 
     EXPECT_TRUE(onWorker);
 }

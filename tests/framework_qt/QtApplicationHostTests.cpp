@@ -193,7 +193,8 @@ public:
         SetShowShellBackButton(true);
         UpdateShellBackButton();
 
-        QtTests::Click(host_.Window().Window(), QtItemPlacement::FindItem(*host_.Window().Window().contentItem(), "BackButton"));
+        QtTests::Click(host_.Window().Window(),
+                       QtItemPlacement::FindItem(*host_.Window().Window().contentItem(), "BackButton"));
         co_await YieldToTheLoop{};
         observed_.firstPageKept = ShownPage() == firstPage;
         observed_.secondPageGone = observed_.secondPage.expired();
@@ -259,10 +260,10 @@ TEST(QtApplicationHostTest, StartsNavigatesBindsWaitsAsksAndEndsCleanly)
 
     ASSERT_FALSE(timedOut);
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(observed.log, (std::vector<std::string>{"initialize", "start", "initialize", "First to New",
-                                                      "run and wait", "after run and wait", "First leaving",
-                                                      "First from", "Second to New", "Second leaving", "Second from",
-                                                      "First to Back"}));
+    EXPECT_EQ(observed.log,
+              (std::vector<std::string>{"initialize", "start", "initialize", "First to New", "run and wait",
+                                        "after run and wait", "First leaving", "First from", "Second to New",
+                                        "Second leaving", "Second from", "First to Back"}));
     EXPECT_TRUE(observed.splashShownWhileInitializing);
     EXPECT_TRUE(observed.rootKeptOnSecondInitialize);
     EXPECT_TRUE(observed.navigatedFirst);

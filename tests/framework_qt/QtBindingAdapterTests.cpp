@@ -55,7 +55,8 @@ protected:
     {
         QVariant result;
         if (argument.isValid()) {
-            QMetaObject::invokeMethod(&probe_->Item(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
+            QMetaObject::invokeMethod(&probe_->Item(), function, Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, argument));
         } else {
             QMetaObject::invokeMethod(&probe_->Item(), function, Q_RETURN_ARG(QVariant, result));
         }

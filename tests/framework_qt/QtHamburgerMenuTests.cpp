@@ -47,9 +47,9 @@ protected:
     QtHamburgerMenuTest()
     {
         pages_.Register(PageType::Of<FirstPage>(), "FirstPage",
-                       [this] { return std::make_shared<QtPage>(Markup("FirstPage.qml"), &first_); });
+                        [this] { return std::make_shared<QtPage>(Markup("FirstPage.qml"), &first_); });
         pages_.Register(PageType::Of<SecondPage>(), "SecondPage",
-                       [this] { return std::make_shared<QtPage>(Markup("SecondPage.qml"), &second_); });
+                        [this] { return std::make_shared<QtPage>(Markup("SecondPage.qml"), &second_); });
         window_->SetContent(shell_);
         window_->Window().show();
     }

@@ -56,9 +56,9 @@ TEST_F(QtRecordAdapterTest, ARecordShowsItsFieldsAndComesBackAsTheSameReference)
 TEST_F(QtRecordAdapterTest, AListOfConstRecordsBecomesAListOfTheirMaps)
 {
     using List = std::vector<std::shared_ptr<const DayRecord>>;
-    const auto list = std::make_shared<const List>(
-        List{std::make_shared<const DayRecord>(DayRecord{20261231, "Thu 31"}),
-             std::make_shared<const DayRecord>(DayRecord{20270101, "Fri 1"})});
+    const auto list =
+        std::make_shared<const List>(List{std::make_shared<const DayRecord>(DayRecord{20261231, "Thu 31"}),
+                                          std::make_shared<const DayRecord>(DayRecord{20270101, "Fri 1"})});
     const QVariantList shown = QtValueConverter::ToVariant(Object::FromReference(list), &owner_).toList();
     ASSERT_EQ(shown.size(), 2);
     for (qsizetype i = 0; i < shown.size(); ++i) {

@@ -25,7 +25,6 @@ private:
     std::unique_ptr<QGuiApplication> application_;
 };
 
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new QtTestEnvironment);
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtTestEnvironment);
 
 } // namespace

@@ -107,7 +107,8 @@ TEST_F(QtValueConverterTest, QmlValuesBecomeBoxedValuesOfTheirKind)
 TEST_F(QtValueConverterTest, QmlValuesWithoutBoxedFormAreRefused)
 {
     EXPECT_THROW(QtValueConverter::ToObject(QVariant(QPointF(1, 2))), Platform::InvalidCastError);
-    EXPECT_THROW(QtValueConverter::ToObject(QVariant(std::numeric_limits<qulonglong>::max())), Platform::InvalidCastError);
+    EXPECT_THROW(QtValueConverter::ToObject(QVariant(std::numeric_limits<qulonglong>::max())),
+                 Platform::InvalidCastError);
     QObject plain;
     EXPECT_THROW(QtValueConverter::ToObject(QVariant::fromValue(&plain)), Platform::InvalidCastError);
 }
@@ -134,15 +135,18 @@ TEST_F(QtValueConverterTest, AReferenceToARegisteredListBecomesAListOfAdaptersIn
     const QVariantList shown = QtValueConverter::ToVariant(Object::FromReference(list), &owner_).toList();
 
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(qobject_cast<QtBindingAdapter*>(shown[0].value<QObject*>())->value(QStringLiteral("Name")), QVariant("a"));
-    EXPECT_EQ(qobject_cast<QtBindingAdapter*>(shown[1].value<QObject*>())->value(QStringLiteral("Name")), QVariant("b"));
+    EXPECT_EQ(qobject_cast<QtBindingAdapter*>(shown[0].value<QObject*>())->value(QStringLiteral("Name")),
+              QVariant("a"));
+    EXPECT_EQ(qobject_cast<QtBindingAdapter*>(shown[1].value<QObject*>())->value(QStringLiteral("Name")),
+              QVariant("b"));
     EXPECT_FALSE(shown[2].isValid()) << "a null item is undefined";
 }
 
 TEST_F(QtValueConverterTest, AReferenceOfAnUnregisteredTypeIsUndefined)
 {
     struct Unregistered {};
-    EXPECT_FALSE(QtValueConverter::ToVariant(Object::FromReference(std::make_shared<Unregistered>()), &owner_).isValid());
+    EXPECT_FALSE(
+        QtValueConverter::ToVariant(Object::FromReference(std::make_shared<Unregistered>()), &owner_).isValid());
     EXPECT_TRUE(owner_.children().isEmpty());
 }
 

@@ -40,8 +40,8 @@ TEST_F(QtWindowThemeTest, TheWindowsOwnLayersShowTheThemeOfItsRootContent)
         ElementTheme requested;
         bool dark;
     };
-    for (const Step step : {Step{ElementTheme::Dark, true}, Step{ElementTheme::Light, false},
-                            Step{ElementTheme::Default, false}}) {
+    for (const Step step :
+         {Step{ElementTheme::Dark, true}, Step{ElementTheme::Light, false}, Step{ElementTheme::Default, false}}) {
         root->SetRequestedTheme(step.requested);
         EXPECT_EQ(window_->ShownTheme().IsDark(), step.dark) << static_cast<int>(step.requested);
     }

@@ -21,7 +21,9 @@ public:
 
     static Framework::Mvvm::PropertyTable Table()
     {
-        return Framework::Mvvm::PropertyTableBuilder<TestItem>().Property("Name", &TestItem::Name, &TestItem::SetName).Build();
+        return Framework::Mvvm::PropertyTableBuilder<TestItem>()
+            .Property("Name", &TestItem::Name, &TestItem::SetName)
+            .Build();
     }
 
 private:

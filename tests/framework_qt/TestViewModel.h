@@ -81,7 +81,8 @@ public:
         log_.push_back(name_ + (mode == Framework::Navigation::NavigationMode::Back ? " to Back" : " to New"));
         co_return;
     }
-    Framework::Task<void> OnNavigatedFromAsync(Framework::Navigation::StateDictionary& /*state*/, bool /*suspending*/) override
+    Framework::Task<void> OnNavigatedFromAsync(Framework::Navigation::StateDictionary& /*state*/,
+                                               bool /*suspending*/) override
     {
         log_.push_back(name_ + " from");
         co_return;

@@ -20,11 +20,21 @@ TEST(AnalyticsInfoTest, OnlyHandheldsAndTabletsAreMobile)
     // SMBIOS chassis types: 3 desktop, 8 portable, 9 laptop, 10 notebook, 11 hand held,
     // 13 all in one, 14 sub notebook, 30 tablet, 31 convertible, 32 detachable, 35 mini PC.
     const std::vector<std::pair<std::optional<int>, std::string_view>> cases{
-        {std::nullopt, "Windows.Desktop"}, {1, "Windows.Desktop"},  {2, "Windows.Desktop"},
-        {3, "Windows.Desktop"},            {8, "Windows.Desktop"},  {9, "Windows.Desktop"},
-        {10, "Windows.Desktop"},           {11, "Windows.Mobile"},  {13, "Windows.Desktop"},
-        {14, "Windows.Desktop"},           {30, "Windows.Mobile"},  {31, "Windows.Desktop"},
-        {32, "Windows.Desktop"},           {35, "Windows.Desktop"}, {0, "Windows.Desktop"},
+        {std::nullopt, "Windows.Desktop"},
+        {1, "Windows.Desktop"},
+        {2, "Windows.Desktop"},
+        {3, "Windows.Desktop"},
+        {8, "Windows.Desktop"},
+        {9, "Windows.Desktop"},
+        {10, "Windows.Desktop"},
+        {11, "Windows.Mobile"},
+        {13, "Windows.Desktop"},
+        {14, "Windows.Desktop"},
+        {30, "Windows.Mobile"},
+        {31, "Windows.Desktop"},
+        {32, "Windows.Desktop"},
+        {35, "Windows.Desktop"},
+        {0, "Windows.Desktop"},
         {-30, "Windows.Desktop"},
     };
     for (const auto& [chassis, family] : cases) {

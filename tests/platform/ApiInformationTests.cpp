@@ -54,9 +54,9 @@ TEST_F(ApiInformationTest, AnOverriddenContractIsPresentInItsVersionAndEarlierOn
 {
     ApiInformation::OverridePresentContracts({{"Windows.Phone.PhoneContract", 1, 2}});
     const ContractCase cases[] = {
-        {"Windows.Phone.PhoneContract", 1, 0, true},  {"Windows.Phone.PhoneContract", 1, 2, true},
-        {"Windows.Phone.PhoneContract", 0, 9, true},  {"Windows.Phone.PhoneContract", 1, 3, false},
-        {"Windows.Phone.PhoneContract", 2, 0, false}, {"windows.phone.phonecontract", 1, 0, false},
+        {"Windows.Phone.PhoneContract", 1, 0, true},   {"Windows.Phone.PhoneContract", 1, 2, true},
+        {"Windows.Phone.PhoneContract", 0, 9, true},   {"Windows.Phone.PhoneContract", 1, 3, false},
+        {"Windows.Phone.PhoneContract", 2, 0, false},  {"windows.phone.phonecontract", 1, 0, false},
         {"Windows.Phone.PhoneContract.", 1, 0, false},
     };
     for (const ContractCase& c : cases) {

@@ -35,7 +35,8 @@ void ExecuteSql(const std::filesystem::path& file, const std::string& sql)
 {
     sqlite3* database = nullptr;
     ASSERT_EQ(::sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(::sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << ::sqlite3_errmsg(database);
+    EXPECT_EQ(::sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << ::sqlite3_errmsg(database);
     ::sqlite3_close(database);
 }
 
@@ -129,8 +130,8 @@ TEST_F(ApplicationDataContainerTest, KindsSurviveBetweenProcesses)
         {{"bool", "true"}, Object(true), "Boolean true\n"},
         {{"bool", "false"}, Object(false), "Boolean false\n"},
         {{"string", "Medium"}, Object("Medium"), "String Medium\n"},
-        {{"composite", "Value", "string", "\"15\"", "Count", "int32", "2", "Wide", "int64", "2", "On", "bool",
-          "false", "Ratio", "double", "0.5"},
+        {{"composite", "Value", "string", "\"15\"", "Count", "int32", "2", "Wide", "int64", "2", "On", "bool", "false",
+          "Ratio", "double", "0.5"},
          Object(Composite({{"Value", "\"15\""},
                            {"Count", std::int32_t{2}},
                            {"Wide", std::int64_t{2}},
@@ -437,11 +438,13 @@ TEST_F(ApplicationDataContainerTest, DamagedFilesAreSetAsideWholeAndANewContaine
         {"has key", [](const auto& local) { EXPECT_FALSE(local.HasKey("Key1")); }},
         {"lookup", [](const auto& local) { EXPECT_EQ(local.Lookup("Key1"), std::nullopt); }},
         {"keys", [](const auto& local) { EXPECT_TRUE(local.Keys().empty()); }},
-        {"replace", [](auto local) {
+        {"replace",
+         [](auto local) {
              local.Insert("Key1", true);
              EXPECT_EQ(local.Keys(), std::vector<std::string>{"Key1"});
          }},
-        {"insert", [](auto local) {
+        {"insert",
+         [](auto local) {
              local.Insert("New", true);
              EXPECT_EQ(local.Lookup("New"), Object(true));
          }},
@@ -499,8 +502,7 @@ TEST_F(ApplicationDataContainerTest, FileHeldByAnotherConnectionIsNotSetAside)
     const std::filesystem::path file = Local().File();
     sqlite3* holder = nullptr;
     ASSERT_EQ(::sqlite3_open(file.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(::sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
-              SQLITE_OK)
+    ASSERT_EQ(::sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK)
         << ::sqlite3_errmsg(holder);
 
     EXPECT_THROW(Local().Insert("Key", false), SettingsStoreError);
@@ -565,7 +567,8 @@ TEST_F(ApplicationDataContainerTest, FileWithoutReadPermissionIsAnError)
         // and could rename the file, were a refused open taken for damage.
         const auto passable = std::filesystem::perms::owner_all | std::filesystem::perms::others_exec;
         std::filesystem::permissions(home_.Path(), passable);
-        std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_all);
+        std::filesystem::permissions(file.parent_path(),
+                                     std::filesystem::perms::owner_all | std::filesystem::perms::others_all);
         for (const char* operation : {"read", "write"}) {
             std::vector<std::string> arguments{"--uid", "65534", operation, "Key"};
             if (std::string(operation) == "write") {

@@ -23,7 +23,7 @@ namespace {
 
 unsigned Mode(const std::filesystem::path& path)
 {
-    struct stat status{};
+    struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
 }

@@ -46,8 +46,8 @@ TEST(BackgroundSystemctlRunnerTest, ArgumentsArriveAsGivenWithoutAShell)
     const std::filesystem::path log = folder.Path() / "arguments";
     const std::string program =
         Script(folder, "systemctl", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + log.string() + "'");
-    const std::vector<std::string> arguments = {"--user", "enable", "--now", "a b.timer", "$(touch x)", "; rm -rf /",
-                                                "'quoted'", "*"};
+    const std::vector<std::string> arguments = {"--user",     "enable",     "--now",    "a b.timer",
+                                                "$(touch x)", "; rm -rf /", "'quoted'", "*"};
     EXPECT_EQ(SystemctlRunner(program).Run(arguments, 5s), 0);
     EXPECT_EQ(Lines(log), arguments);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x"));

@@ -27,12 +27,12 @@ using Platform::Background::SystemdUserTimers;
 using Platform::Background::TimeTrigger;
 using TestSupport::ScopedEnvironment;
 using TestSupport::TempFolder;
+using TestSupport::TempHome;
 using TestSupport::SystemdUnitFile::EnvironmentWord;
 using TestSupport::SystemdUnitFile::ExecStartWords;
 using TestSupport::SystemdUnitFile::ParseUnit;
 using TestSupport::SystemdUnitFile::Unit;
 using TestSupport::SystemdUnitFile::Values;
-using TestSupport::TempHome;
 using Arguments = std::vector<std::string>;
 
 namespace {
@@ -53,8 +53,8 @@ public:
         if (arguments == Arguments{"--user", "show-environment"}) {
             return answers ? 0 : 1;
         }
-        const bool fails = !failingVerb.empty() &&
-                           std::find(arguments.begin(), arguments.end(), failingVerb) != arguments.end();
+        const bool fails =
+            !failingVerb.empty() && std::find(arguments.begin(), arguments.end(), failingVerb) != arguments.end();
         return fails ? 1 : 0;
     }
 };
@@ -66,8 +66,9 @@ const BackgroundTaskEntry In20{"GetBatteryInfo_In20_Task", "BackgroundTask.GetBa
 
 class BackgroundTaskRegistryTest : public ::testing::Test {
 protected:
-    std::unique_ptr<BackgroundTaskRegistry> MakeRegistry(const std::filesystem::path& host = "/opt/zandrell/zandrell-bgtask",
-                                                         SystemdUserTimers::Environment environment = {})
+    std::unique_ptr<BackgroundTaskRegistry> MakeRegistry(
+        const std::filesystem::path& host = "/opt/zandrell/zandrell-bgtask",
+        SystemdUserTimers::Environment environment = {})
     {
         return std::make_unique<BackgroundTaskRegistry>(BackgroundTaskStore(BackgroundTaskRegistry::DefaultFile()),
                                                         SystemdUserTimers(systemctl_, unitFolder_, host, environment));
@@ -126,10 +127,10 @@ TEST_F(BackgroundTaskRegistryTest, RegisterWithUserSystemdInstallsATimerAndItsSe
     EXPECT_TRUE(Values(service, "Service", "Environment").empty());
 
     EXPECT_EQ(systemctl_->calls, (std::vector<Arguments>{
-                                    {"--user", "show-environment"},
-                                    {"--user", "daemon-reload"},
-                                    {"--user", "enable", "--now", "zandrell-GetBatteryInfo_In15_Task.timer"},
-                                }));
+                                     {"--user", "show-environment"},
+                                     {"--user", "daemon-reload"},
+                                     {"--user", "enable", "--now", "zandrell-GetBatteryInfo_In15_Task.timer"},
+                                 }));
     for (const std::chrono::milliseconds timeout : systemctl_->timeouts) {
         EXPECT_GT(timeout.count(), 0);
         EXPECT_LE(timeout, std::chrono::seconds(5)) << "every call is bounded";
@@ -150,15 +151,19 @@ TEST_F(BackgroundTaskRegistryTest, EachTaskGetsItsOwnPeriodAndOneShotRunsOnce)
     EXPECT_EQ(Values(once, "Timer", "OnActiveSec"), Arguments{"45min"});
     EXPECT_TRUE(Values(once, "Timer", "OnUnitActiveSec").empty());
     EXPECT_TRUE(Values(once, "Timer", "OnStartupSec").empty());
-    EXPECT_EQ(std::count(systemctl_->calls.begin(), systemctl_->calls.end(), Arguments{"--user", "show-environment"}), 1)
+    EXPECT_EQ(std::count(systemctl_->calls.begin(), systemctl_->calls.end(), Arguments{"--user", "show-environment"}),
+              1)
         << "systemd is asked once per registry";
 }
 
 TEST_F(BackgroundTaskRegistryTest, ExecStartKeepsTheHostPathAsOneWord)
 {
     const std::filesystem::path hosts[] = {
-        "/opt/my apps/zandrell-bgtask", "/opt/100%/zandrell-bgtask", "/opt/$HOME/zandrell-bgtask",
-        "/opt/a;b/zandrell bgtask",     "/opt/\xc3\xa9t\xc3\xa9/zandrell-bgtask",
+        "/opt/my apps/zandrell-bgtask",
+        "/opt/100%/zandrell-bgtask",
+        "/opt/$HOME/zandrell-bgtask",
+        "/opt/a;b/zandrell bgtask",
+        "/opt/\xc3\xa9t\xc3\xa9/zandrell-bgtask",
     };
     for (const std::filesystem::path& host : hosts) {
         auto registry = MakeRegistry(host);
@@ -172,8 +177,9 @@ TEST_F(BackgroundTaskRegistryTest, ExecStartKeepsTheHostPathAsOneWord)
 
 TEST_F(BackgroundTaskRegistryTest, HostPathThatSystemdCannotRunIsRefused)
 {
-    for (const char* host : {"/opt/say \"hi\"/zandrell-bgtask", "/opt/it's/zandrell-bgtask", "/opt/a\\b/zandrell-bgtask",
-                             "/opt/line\nbreak/zandrell-bgtask", "", "relative/zandrell-bgtask"}) {
+    for (const char* host :
+         {"/opt/say \"hi\"/zandrell-bgtask", "/opt/it's/zandrell-bgtask", "/opt/a\\b/zandrell-bgtask",
+          "/opt/line\nbreak/zandrell-bgtask", "", "relative/zandrell-bgtask"}) {
         auto registry = MakeRegistry(host);
         EXPECT_THROW(registry->Register(In15), std::invalid_argument) << host;
         EXPECT_TRUE(registry->AllTasks().empty()) << host;
@@ -184,7 +190,7 @@ TEST_F(BackgroundTaskRegistryTest, HostPathThatSystemdCannotRunIsRefused)
 TEST_F(BackgroundTaskRegistryTest, ServicePassesTheGivenEnvironment)
 {
     auto registry = MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"ZANDRELL_HOME", "/home/u/my \"data\"/100%/$HOME"},
-                                                                  {"ZANDRELL_BATTERY", "simulated"}});
+                                                                   {"ZANDRELL_BATTERY", "simulated"}});
     registry->Register(In15);
     const Unit service = ParseUnit(unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.service");
     Arguments assignments;
@@ -483,17 +489,25 @@ TEST(BackgroundTaskRegistryDefaultsTest, PassesTheCultureAndZoneAsTheyAreSet)
          {{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}},
          {{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}}},
         {"every one, in a fixed order",
-         {{"TZ", ":America/New_York"}, {"LC_NUMERIC", "de_DE.UTF-8"}, {"LC_TIME", "en_US.UTF-8"}, {"LC_ALL", "C"},
+         {{"TZ", ":America/New_York"},
+          {"LC_NUMERIC", "de_DE.UTF-8"},
+          {"LC_TIME", "en_US.UTF-8"},
+          {"LC_ALL", "C"},
           {"LANG", "en_US.UTF-8"}},
-         {{"LANG", "en_US.UTF-8"}, {"LC_ALL", "C"}, {"LC_TIME", "en_US.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"},
+         {{"LANG", "en_US.UTF-8"},
+          {"LC_ALL", "C"},
+          {"LC_TIME", "en_US.UTF-8"},
+          {"LC_NUMERIC", "de_DE.UTF-8"},
           {"TZ", ":America/New_York"}}},
         // An empty TZ is UTC, not the system's zone.
         {"empty zone", {{"TZ", ""}}, {{"TZ", ""}}},
     };
     for (const CultureCase& c : cases) {
-        std::map<std::string, std::optional<std::string>> wanted{
-            {"LANG", std::nullopt}, {"LC_ALL", std::nullopt}, {"LC_TIME", std::nullopt},
-            {"LC_NUMERIC", std::nullopt}, {"TZ", std::nullopt}};
+        std::map<std::string, std::optional<std::string>> wanted{{"LANG", std::nullopt},
+                                                                 {"LC_ALL", std::nullopt},
+                                                                 {"LC_TIME", std::nullopt},
+                                                                 {"LC_NUMERIC", std::nullopt},
+                                                                 {"TZ", std::nullopt}};
         for (const auto& [name, value] : c.settings) {
             wanted[name] = value;
         }
@@ -544,7 +558,8 @@ TEST_F(BackgroundTaskRegistryTest, AccessRequestRewritesServicesMadeInAnotherEnv
     auto registry = MakeRegistry("/opt/zandrell/zandrell-bgtask", {{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}});
     registry->RequestAccess();
 
-    for (const char* name : {"zandrell-GetBatteryInfo_In15_Task.service", "zandrell-GetBatteryInfo_In20_Task.service"}) {
+    for (const char* name :
+         {"zandrell-GetBatteryInfo_In15_Task.service", "zandrell-GetBatteryInfo_In20_Task.service"}) {
         Arguments assignments;
         for (const std::string& value : Values(ParseUnit(unitFolder_ / name), "Service", "Environment")) {
             assignments.push_back(EnvironmentWord(value));
@@ -569,13 +584,13 @@ TEST_F(BackgroundTaskRegistryTest, AccessRequestLeavesMatchingAndMissingUnitsAlo
     MakeRegistry("/opt/zandrell/zandrell-bgtask", environment)->Register(In20);
     systemctl_->answers = true;
     const std::filesystem::path service = unitFolder_ / "zandrell-GetBatteryInfo_In15_Task.service";
-    struct stat before{};
+    struct stat before {};
     ASSERT_EQ(::stat(service.c_str(), &before), 0);
     systemctl_->calls.clear();
 
     MakeRegistry("/opt/zandrell/zandrell-bgtask", environment)->RequestAccess();
 
-    struct stat after{};
+    struct stat after {};
     ASSERT_EQ(::stat(service.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "an up-to-date unit is not rewritten";
     EXPECT_EQ(UnitFiles(), (std::vector<std::string>{"zandrell-GetBatteryInfo_In15_Task.service",

@@ -58,7 +58,7 @@ TEST(BackgroundTaskStoreTest, SaveReplacesTheFileOwnerOnlyAndLeavesNoTemporaryFi
     const BackgroundTaskStore store(file);
     store.Save({{"A", "Entry.A", TimeTrigger(15, false)}});
 
-    struct stat status{};
+    struct stat status {};
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
     std::vector<std::filesystem::path> files;
@@ -88,7 +88,10 @@ TEST(BackgroundTaskStoreTest, CorruptFileIsAClearError)
     const CorruptCase cases[] = {
         {"empty file", "", "line 1: expected the header"},
         {"other header", "zandrell background tasks 2\n", "line 1: expected the header"},
-        {"binary garbage", "\x7f" "ELF\x02\x01", "line 1: expected the header"},
+        {"binary garbage",
+         "\x7f"
+         "ELF\x02\x01",
+         "line 1: expected the header"},
         {"too few fields", Header + "A\tEntry.A\t15\n", "line 2: expected 4 fields separated by tabs, found 3"},
         {"too many fields", Header + "A\tEntry.A\t15\tperiodic\textra\n", "line 2: expected 4 fields"},
         {"empty line", Header + "\n", "line 2: expected 4 fields separated by tabs, found 1"},

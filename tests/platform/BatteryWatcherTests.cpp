@@ -44,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{"Same", Reading(BatteryStatus::Discharging, 30000, -7500), false},
         ChangeCase{"RateOnly", Reading(BatteryStatus::Discharging, 30000, -9100), false},
-        ChangeCase{"RateGone", BatterySnapshot(BatteryReport(BatteryStatus::Discharging, {50000, 45000, 30000, {}}),
-                                               30000 * 100.0 / 45000),
+        ChangeCase{"RateGone",
+                   BatterySnapshot(BatteryReport(BatteryStatus::Discharging, {50000, 45000, 30000, {}}),
+                                   30000 * 100.0 / 45000),
                    false},
         // 66.89 %: the same whole percent.
         ChangeCase{"RemainingWithinThePercent", Reading(BatteryStatus::Discharging, 30100, -7500), false},
@@ -54,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Status", Reading(BatteryStatus::Charging, 30000, 7500), true},
         ChangeCase{"FullCharge", Reading(BatteryStatus::Discharging, 29997, -7500, 44995), true},
         ChangeCase{"Design", Reading(BatteryStatus::Discharging, 30000, -7500, 45000, 49000), true},
-        ChangeCase{"LevelGone", BatterySnapshot(BatteryReport(BatteryStatus::Discharging, {50000, 45000, {}, -7500}), {}),
-                   true},
+        ChangeCase{"LevelGone",
+                   BatterySnapshot(BatteryReport(BatteryStatus::Discharging, {50000, 45000, {}, -7500}), {}), true},
         ChangeCase{"BatteryGone", BatterySnapshot(), true},
         ChangeCase{"Unreadable", BatterySnapshot(BatteryReport::Unreadable(BatteryStatus::Discharging), {}), true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -190,15 +191,16 @@ TEST(BatteryWatcherThread, AHandlerMayDestroyTheWatcher)
     std::unique_ptr<BatteryWatcher> owner;
     {
         std::lock_guard lock(ownerMutex);
-        owner = std::make_unique<BatteryWatcher>([&] { return source.Get(); }, [&] {
-            std::unique_ptr<BatteryWatcher> last;
-            {
-                std::lock_guard inner(ownerMutex);
-                last = std::move(owner);
-            }
-            last.reset();
-            destroyed.Notify();
-        });
+        owner = std::make_unique<BatteryWatcher>([&] { return source.Get(); },
+                                                 [&] {
+                                                     std::unique_ptr<BatteryWatcher> last;
+                                                     {
+                                                         std::lock_guard inner(ownerMutex);
+                                                         last = std::move(owner);
+                                                     }
+                                                     last.reset();
+                                                     destroyed.Notify();
+                                                 });
         owner->Start(std::chrono::milliseconds(1));
     }
     source.Set(Reading(BatteryStatus::Idle, 45000, 0));
@@ -209,10 +211,11 @@ TEST(BatteryWatcherThread, AFailingHandlerDoesNotEndPolling)
 {
     ScriptedSource source;
     Signal raised;
-    BatteryWatcher watcher([&] { return source.Get(); }, [&] {
-        raised.Notify();
-        throw std::runtime_error("handler failed");
-    });
+    BatteryWatcher watcher([&] { return source.Get(); },
+                           [&] {
+                               raised.Notify();
+                               throw std::runtime_error("handler failed");
+                           });
     watcher.Start(std::chrono::milliseconds(1));
     source.Set(Reading(BatteryStatus::Charging, 30000, 15000));
     ASSERT_TRUE(raised.WaitFor(1));

@@ -1,7 +1,7 @@
 #include "platform/globalization/CultureInfo.h"
 
-#include "tests/platform/TestCultures.h"
 #include "support/ScopedEnvironment.h"
+#include "tests/platform/TestCultures.h"
 
 #include <gtest/gtest.h>
 

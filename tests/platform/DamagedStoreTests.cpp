@@ -26,8 +26,10 @@ namespace {
 void MakeDatabase(const std::filesystem::path& file)
 {
     SQLite::Database database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    database.exec("CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('" + std::string(3000, 'a') + "');"
-                  "INSERT INTO T VALUES ('" + std::string(3000, 'b') + "');");
+    database.exec("CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('" + std::string(3000, 'a') +
+                  "');"
+                  "INSERT INTO T VALUES ('" +
+                  std::string(3000, 'b') + "');");
 }
 
 // The names in the folder that start with the file's set-aside name.
@@ -56,12 +58,23 @@ TEST_F(DamagedStoreTest, OnlyCorruptAndNotADatabaseAreDamage)
         int code;
         bool damage;
     } cases[] = {
-        {SQLITE_CORRUPT, true},   {SQLITE_NOTADB, true},    {SQLITE_CORRUPT_INDEX, true},
-        {SQLITE_CORRUPT_VTAB, true}, {SQLITE_OK, false},    {SQLITE_ERROR, false},
-        {SQLITE_BUSY, false},     {SQLITE_BUSY_SNAPSHOT, false}, {SQLITE_LOCKED, false},
-        {SQLITE_IOERR, false},    {SQLITE_IOERR_SHORT_READ, false}, {SQLITE_FULL, false},
-        {SQLITE_CANTOPEN, false}, {SQLITE_READONLY, false}, {SQLITE_PERM, false},
-        {SQLITE_NOMEM, false},    {SQLITE_AUTH, false},
+        {SQLITE_CORRUPT, true},
+        {SQLITE_NOTADB, true},
+        {SQLITE_CORRUPT_INDEX, true},
+        {SQLITE_CORRUPT_VTAB, true},
+        {SQLITE_OK, false},
+        {SQLITE_ERROR, false},
+        {SQLITE_BUSY, false},
+        {SQLITE_BUSY_SNAPSHOT, false},
+        {SQLITE_LOCKED, false},
+        {SQLITE_IOERR, false},
+        {SQLITE_IOERR_SHORT_READ, false},
+        {SQLITE_FULL, false},
+        {SQLITE_CANTOPEN, false},
+        {SQLITE_READONLY, false},
+        {SQLITE_PERM, false},
+        {SQLITE_NOMEM, false},
+        {SQLITE_AUTH, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DamagedStore::IsDamage(c.code), c.damage) << ::sqlite3_errstr(c.code) << " (" << c.code << ")";
@@ -76,9 +89,17 @@ TEST_F(DamagedStoreTest, ConfirmAnswersWhatAFreshConnectionFinds)
         bool damaged;
     } cases[] = {
         {"random bytes", [](const auto& file) { WriteBytes(file, std::string(8192, '\x5a')); }, true},
-        {"truncated to its header", [](const auto& file) { MakeDatabase(file); std::filesystem::resize_file(file, 100); },
+        {"truncated to its header",
+         [](const auto& file) {
+             MakeDatabase(file);
+             std::filesystem::resize_file(file, 100);
+         },
          true},
-        {"truncated to a page", [](const auto& file) { MakeDatabase(file); std::filesystem::resize_file(file, 4096); },
+        {"truncated to a page",
+         [](const auto& file) {
+             MakeDatabase(file);
+             std::filesystem::resize_file(file, 4096);
+         },
          true},
         {"a sound database", [](const auto& file) { MakeDatabase(file); }, false},
         {"an empty file", [](const auto& file) { WriteBytes(file, ""); }, false},

@@ -41,7 +41,7 @@ namespace {
 
 unsigned Mode(const std::filesystem::path& path)
 {
-    struct stat status{};
+    struct stat status {};
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
 }
@@ -172,19 +172,24 @@ const PlantedCase PlantedCases[] = {
     {"NotificationLog", "notifications.log",
      [](const std::filesystem::path& platform) { ToastNotifier(platform).Show(Toast()); }},
     {"ToastIds", "toast-ids.xml",
-     [](const std::filesystem::path& platform) { ToastIdStore(platform / "toast-ids.xml").Save("t", "g", {":1.2", 7}); }},
+     [](const std::filesystem::path& platform) {
+         ToastIdStore(platform / "toast-ids.xml").Save("t", "g", {":1.2", 7});
+     }},
     {"Badge", "badge.xml",
      [](const std::filesystem::path& platform) {
-         BadgeUpdater(platform / "badge.xml").Update(BadgeNotification(NotificationTestSupport::Xml("<badge value=\"5\"/>")));
+         BadgeUpdater(platform / "badge.xml")
+             .Update(BadgeNotification(NotificationTestSupport::Xml("<badge value=\"5\"/>")));
      }},
-    {"BadgeCleared", "badge.xml", [](const std::filesystem::path& platform) { BadgeUpdater(platform / "badge.xml").Clear(); }},
+    {"BadgeCleared", "badge.xml",
+     [](const std::filesystem::path& platform) { BadgeUpdater(platform / "badge.xml").Clear(); }},
     {"TileDocument", "tiles/one.xml",
      [](const std::filesystem::path& platform) {
          TileUpdater tiles(platform / "tiles");
          tiles.EnableNotificationQueue(true);
          tiles.Update(Tile("one"));
      }},
-    {"TileDocumentCleared", "tiles/one.xml", [](const std::filesystem::path& platform) { TileUpdater(platform / "tiles").Clear(); }},
+    {"TileDocumentCleared", "tiles/one.xml",
+     [](const std::filesystem::path& platform) { TileUpdater(platform / "tiles").Clear(); }},
     {"Registrations", "background-tasks.txt",
      [](const std::filesystem::path& platform) {
          BackgroundTaskStore(platform / "background-tasks.txt")

@@ -165,9 +165,9 @@ TEST(DateTimeStorageTest, UtcTextRoundTripsToTheTickInAZoneAheadOfUtc)
 TEST(DateTimeStorageTest, LocalTimeRoundTripsThroughTheUtcTextAcrossDaylightSaving)
 {
     TestSupport::ScopedEnvironment tz("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
-    for (const DateTime& wall : {DateTime(2026, 3, 29, 1, 59, 59), DateTime(2026, 3, 29, 3, 0, 0),
-                                 DateTime(2026, 7, 15, 14, 0, 0), DateTime(2026, 10, 25, 3, 0, 0),
-                                 DateTime(2026, 12, 19, 8, 15, 18)}) {
+    for (const DateTime& wall :
+         {DateTime(2026, 3, 29, 1, 59, 59), DateTime(2026, 3, 29, 3, 0, 0), DateTime(2026, 7, 15, 14, 0, 0),
+          DateTime(2026, 10, 25, 3, 0, 0), DateTime(2026, 12, 19, 8, 15, 18)}) {
         const DateTime local = wall.AddTicks(7'654'321).WithKind(DateTimeKind::Local);
         const std::string text = local.ToUniversalTime().ToString(StorageFormat, Invariant());
         const auto parsed = DateTime::ParseExact(text, StorageFormat, Invariant());
@@ -214,20 +214,13 @@ TEST(DateTimeParseExactTest, RejectsTextThatDoesNotMatch)
         const char* text;
         const char* format;
     } cases[] = {
-        {"2016-11-02T12:00:00.123456Z", StorageFormat},
-        {"2016-11-02T12:00:00.12345678Z", StorageFormat},
-        {"2016-11-02T12:00:00.1234567", StorageFormat},
-        {"2016-11-02 12:00:00.1234567Z", StorageFormat},
-        {"2016-13-02T12:00:00.1234567Z", StorageFormat},
-        {"2016-02-30T12:00:00.1234567Z", StorageFormat},
-        {"2016-11-02T24:00:00.1234567Z", StorageFormat},
-        {"2016-11-02T12:00:00.1234567Zx", StorageFormat},
-        {"2016-1-02T12:00:00.1234567Z", StorageFormat},
-        {"", StorageFormat},
-        {"Sun, 19 Dec 2026", "ddd, dd MMM yyyy"},
-        {"19 Foo 2026", "dd MMMM yyyy"},
-        {"2026-12-19 13:05 AM", "yyyy-MM-dd hh:mm tt"},
-        {"2026-12-19 12:05 XM", "yyyy-MM-dd hh:mm tt"},
+        {"2016-11-02T12:00:00.123456Z", StorageFormat},  {"2016-11-02T12:00:00.12345678Z", StorageFormat},
+        {"2016-11-02T12:00:00.1234567", StorageFormat},  {"2016-11-02 12:00:00.1234567Z", StorageFormat},
+        {"2016-13-02T12:00:00.1234567Z", StorageFormat}, {"2016-02-30T12:00:00.1234567Z", StorageFormat},
+        {"2016-11-02T24:00:00.1234567Z", StorageFormat}, {"2016-11-02T12:00:00.1234567Zx", StorageFormat},
+        {"2016-1-02T12:00:00.1234567Z", StorageFormat},  {"", StorageFormat},
+        {"Sun, 19 Dec 2026", "ddd, dd MMM yyyy"},        {"19 Foo 2026", "dd MMMM yyyy"},
+        {"2026-12-19 13:05 AM", "yyyy-MM-dd hh:mm tt"},  {"2026-12-19 12:05 XM", "yyyy-MM-dd hh:mm tt"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(DateTime::ParseExact(c.text, c.format, EnUs()).has_value()) << c.text;
@@ -237,8 +230,8 @@ TEST(DateTimeParseExactTest, RejectsTextThatDoesNotMatch)
 TEST(DateTimeParseExactTest, MissingDatePartsComeFromTheClock)
 {
     TestSupport::ScopedEnvironment tz("TZ", "UTC-2");
-    Platform::ScopedClockOverride clock(std::make_shared<Platform::FakeClock>(
-        DateTime(2026, 12, 31, 23, 30, 0, 0, DateTimeKind::Utc)));
+    Platform::ScopedClockOverride clock(
+        std::make_shared<Platform::FakeClock>(DateTime(2026, 12, 31, 23, 30, 0, 0, DateTimeKind::Utc)));
     EXPECT_EQ(DateTime::ParseExact("08:15", "HH:mm", Invariant()), DateTime(2027, 1, 1, 8, 15, 0));
     EXPECT_EQ(DateTime::ParseExact("3/4", "M/d", Invariant()), DateTime(2027, 3, 4));
 }

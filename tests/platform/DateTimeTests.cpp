@@ -93,8 +93,8 @@ TEST(DateTimeTest, LeapYearsFollowTheGregorianRule)
     const struct {
         int year;
         bool leap;
-    } cases[] = {{1, false}, {4, true}, {1900, false}, {2000, true}, {2023, false}, {2024, true}, {2100, false},
-                 {2400, true}, {9999, false}};
+    } cases[] = {{1, false},   {4, true},     {1900, false}, {2000, true}, {2023, false},
+                 {2024, true}, {2100, false}, {2400, true},  {9999, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(DateTime::IsLeapYear(c.year), c.leap) << c.year;
         EXPECT_EQ(DateTime::DaysInMonth(c.year, 2), c.leap ? 29 : 28) << c.year;
@@ -110,8 +110,8 @@ TEST(DateTimeTest, ConstructorRejectsDatesAndTimesThatDoNotExist)
     const struct {
         int year, month, day, hour, minute, second, millisecond;
     } cases[] = {
-        {2023, 2, 29, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0},    {10000, 1, 1, 0, 0, 0, 0}, {2020, 13, 1, 0, 0, 0, 0},
-        {2020, 0, 1, 0, 0, 0, 0},  {2020, 1, 0, 0, 0, 0, 0},  {2020, 4, 31, 0, 0, 0, 0}, {2020, 1, 1, 24, 0, 0, 0},
+        {2023, 2, 29, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0},     {10000, 1, 1, 0, 0, 0, 0},   {2020, 13, 1, 0, 0, 0, 0},
+        {2020, 0, 1, 0, 0, 0, 0},  {2020, 1, 0, 0, 0, 0, 0},  {2020, 4, 31, 0, 0, 0, 0},   {2020, 1, 1, 24, 0, 0, 0},
         {2020, 1, 1, 0, 60, 0, 0}, {2020, 1, 1, 0, 0, 60, 0}, {2020, 1, 1, 0, 0, 0, 1000}, {2020, 1, 1, -1, 0, 0, 0},
     };
     for (const auto& c : cases) {

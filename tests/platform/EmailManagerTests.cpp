@@ -43,15 +43,15 @@ protected:
 
 TEST_F(EmailManagerTest, SubjectBodyThenEachAddressAsItsOwnArgument)
 {
-    const EmailMessage message{"Zandrell : ver 1.4.2.0", "Hello",
-                               {{"a@example.org", "A"}, {"b.c+tag@example.org", ""}}};
+    const EmailMessage message{
+        "Zandrell : ver 1.4.2.0", "Hello", {{"a@example.org", "A"}, {"b.c+tag@example.org", ""}}};
 
     EXPECT_TRUE(EmailManager::ShowComposeNewEmailAsync(message));
 
     ASSERT_EQ(started_.size(), 1u);
     EXPECT_EQ(started_[0].program, "xdg-email");
     EXPECT_EQ(started_[0].arguments, (std::vector<std::string>{"--subject", "Zandrell : ver 1.4.2.0", "--body", "Hello",
-                                                              "a@example.org", "b.c+tag@example.org"}));
+                                                               "a@example.org", "b.c+tag@example.org"}));
 }
 
 TEST_F(EmailManagerTest, AnEmptyBodyIsLeftOutAndAnEmptySubjectKept)
@@ -71,10 +71,27 @@ TEST_F(EmailManagerTest, TheAnswerIsWhetherTheComposerStarted)
 TEST_F(EmailManagerTest, AnAddressThatCouldBeAnOptionOrMailtoTextStartsNothing)
 {
     const char* refused[] = {
-        "", "-f@example.org", "--attach=/etc/passwd", "a b@example.org", "a@example.org ", "a\n@example.org",
-        "a\t@example.org", "a\x7f@example.org", "a@example.org?attach=/etc/passwd", "a&b@example.org",
-        "a%3F@example.org", "a#b@example.org", "mailto:a@example.org", "A <a@example.org>", "a,b@example.org",
-        "a;b@example.org", "\"a\"@example.org", "a\\b@example.org", "example.org", "@example.org", "a@",
+        "",
+        "-f@example.org",
+        "--attach=/etc/passwd",
+        "a b@example.org",
+        "a@example.org ",
+        "a\n@example.org",
+        "a\t@example.org",
+        "a\x7f@example.org",
+        "a@example.org?attach=/etc/passwd",
+        "a&b@example.org",
+        "a%3F@example.org",
+        "a#b@example.org",
+        "mailto:a@example.org",
+        "A <a@example.org>",
+        "a,b@example.org",
+        "a;b@example.org",
+        "\"a\"@example.org",
+        "a\\b@example.org",
+        "example.org",
+        "@example.org",
+        "a@",
         "a@b@example.org",
     };
     for (const char* address : refused) {

@@ -19,7 +19,8 @@ TEST(HardwareButtonsTest, APressIsHandledOnlyWhenAHandlerSaysSo)
         EXPECT_FALSE(e.Handled);
     });
     EXPECT_FALSE(HardwareButtons::RaiseBackPressed());
-    const auto handling = HardwareButtons::BackPressed().Add([](const Object&, BackPressedEventArgs& e) { e.Handled = true; });
+    const auto handling =
+        HardwareButtons::BackPressed().Add([](const Object&, BackPressedEventArgs& e) { e.Handled = true; });
     EXPECT_TRUE(HardwareButtons::RaiseBackPressed());
     EXPECT_EQ(calls, 2);
 

@@ -28,7 +28,7 @@ namespace {
 
 mode_t Mode(const std::filesystem::path& file)
 {
-    struct stat status{};
+    struct stat status {};
     EXPECT_EQ(::lstat(file.c_str(), &status), 0) << file;
     return status.st_mode & 07777;
 }

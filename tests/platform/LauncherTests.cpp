@@ -61,7 +61,8 @@ protected:
 
 TEST_F(LauncherTest, EveryCharacterOfTheArgumentsReachesTheProgramWithoutAShell)
 {
-    const std::vector<std::string> arguments{"ms-windows-store:REVIEW?PFN=a b;c&d|e$(f)`g`'h'\"i\"*?<j>\\k\nl", "", "--x"};
+    const std::vector<std::string> arguments{"ms-windows-store:REVIEW?PFN=a b;c&d|e$(f)`g`'h'\"i\"*?<j>\\k\nl", "",
+                                             "--x"};
     ASSERT_TRUE(Launcher::StartProgram(TestSupport::ToolPath("launch_recorder_tool").string(), arguments));
     EXPECT_EQ(RecordedArguments(record_), arguments);
 }

@@ -51,8 +51,7 @@ class NoSessionBus {
 public:
     explicit NoSessionBus(const std::filesystem::path& folder)
         : address_("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (folder / "no-bus-here").string())
-    {
-    }
+    {}
 
 private:
     TestSupport::ScopedEnvironment address_;

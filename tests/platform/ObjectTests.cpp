@@ -214,8 +214,8 @@ TEST(ObjectTest, CompositeMembersByName)
 
 TEST(ObjectTest, KindNamesAreDistinct)
 {
-    const Kind kinds[] = {Kind::Empty,    Kind::Boolean,  Kind::Int32,     Kind::Int64,    Kind::Double,
-                          Kind::String,   Kind::DateTime, Kind::TimeSpan,  Kind::Composite, Kind::Reference};
+    const Kind kinds[] = {Kind::Empty,  Kind::Boolean,  Kind::Int32,    Kind::Int64,     Kind::Double,
+                          Kind::String, Kind::DateTime, Kind::TimeSpan, Kind::Composite, Kind::Reference};
     const char* expected[] = {"Empty",  "Boolean",  "Int32",    "Int64",     "Double",
                               "String", "DateTime", "TimeSpan", "Composite", "Reference"};
     for (std::size_t i = 0; i < std::size(kinds); ++i) {

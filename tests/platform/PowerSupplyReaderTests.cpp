@@ -102,9 +102,10 @@ TEST_P(PowerSupplyReaderVoltage, ConvertsChargeWithTheDesignVoltage)
 INSTANTIATE_TEST_SUITE_P(
     Choices, PowerSupplyReaderVoltage,
     ::testing::Values(
-        VoltageCase{"MaxDesignFirst",
-                    {{"voltage_max_design", "12600000"}, {"voltage_min_design", "11100000"}, {"voltage_now", "12000000"}},
-                    12600},
+        VoltageCase{
+            "MaxDesignFirst",
+            {{"voltage_max_design", "12600000"}, {"voltage_min_design", "11100000"}, {"voltage_now", "12000000"}},
+            12600},
         VoltageCase{"MinDesignWithoutMax", {{"voltage_min_design", "11100000"}, {"voltage_now", "12000000"}}, 11100},
         VoltageCase{"NowWhenDesignAtOrBelowOneVolt",
                     {{"voltage_max_design", "0"}, {"voltage_min_design", "1000000"}, {"voltage_now", "7600000"}},
@@ -181,22 +182,32 @@ INSTANTIATE_TEST_SUITE_P(
     Values, PowerSupplyReaderRange,
     ::testing::Values(
         RangeCase{"DesignBeyondInt32",
-                  {{"status", "Discharging"}, {"energy_full_design", "3000000000000000"}, {"energy_full", "45000000"},
-                   {"energy_now", "9000000"}, {"power_now", "-4500000"}},
+                  {{"status", "Discharging"},
+                   {"energy_full_design", "3000000000000000"},
+                   {"energy_full", "45000000"},
+                   {"energy_now", "9000000"},
+                   {"power_now", "-4500000"}},
                   {},
                   {BatteryStatus::Discharging, None, 45000, 9000, -4500, 20.0}},
         RangeCase{"ChargeProductOverflows",
-                  {{"status", "Charging"}, {"charge_full_design", "9000000000000000000"}, {"charge_full", "5000000"},
-                   {"charge_now", "2500000"}, {"voltage_max_design", "12000000"}},
+                  {{"status", "Charging"},
+                   {"charge_full_design", "9000000000000000000"},
+                   {"charge_full", "5000000"},
+                   {"charge_now", "2500000"},
+                   {"voltage_max_design", "12000000"}},
                   {},
                   {BatteryStatus::Charging, None, 60000, 30000, None, 50.0}},
         RangeCase{"MostNegativeRate",
-                  {{"status", "Discharging"}, {"energy_full", "45000000"}, {"energy_now", "9000000"},
+                  {{"status", "Discharging"},
+                   {"energy_full", "45000000"},
+                   {"energy_now", "9000000"},
                    {"power_now", "-9223372036854775808"}},
                   {},
                   {BatteryStatus::Discharging, None, 45000, 9000, None, 20.0}},
         RangeCase{"NumberTooLongForInt64",
-                  {{"status", "Discharging"}, {"energy_full", "45000000"}, {"energy_now", "99999999999999999999"},
+                  {{"status", "Discharging"},
+                   {"energy_full", "45000000"},
+                   {"energy_now", "99999999999999999999"},
                    {"power_now", "4500000"}},
                   {},
                   {BatteryStatus::Discharging, None, 45000, None, -4500, None}},
@@ -211,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {BatteryStatus::Idle, None, 45000, 46800, 0, 104.0}},
         // A measurement one battery lacks is not known for the whole.
         RangeCase{"OneBatteryWithoutRate",
-                  {{"status", "Discharging"}, {"energy_full", "40000000"}, {"energy_now", "10000000"},
+                  {{"status", "Discharging"},
+                   {"energy_full", "40000000"},
+                   {"energy_now", "10000000"},
                    {"power_now", "5000000"}},
                   {{"status", "Unknown"}, {"energy_full", "20000000"}, {"energy_now", "20000000"}},
                   {BatteryStatus::Discharging, None, 60000, 30000, None, 50.0}},
@@ -234,8 +247,9 @@ TEST(PowerSupplyReader, AnUnreadableAttributeIsAbsent)
 TEST(PowerSupplyReader, IgnoresEntriesThatAreNotSupplies)
 {
     PowerSupplyTree tree;
-    tree.WriteBattery("BAT0", {{"status", "Charging"}, {"energy_full", "40000000"}, {"energy_now", "10000000"},
-                               {"power_now", "20000000"}});
+    tree.WriteBattery(
+        "BAT0",
+        {{"status", "Charging"}, {"energy_full", "40000000"}, {"energy_now", "10000000"}, {"power_now", "20000000"}});
     std::ofstream(tree.Path() / "uevent") << "not a supply\n";
     ExpectReading(tree.Path(), {BatteryStatus::Charging, None, 40000, 10000, 20000, 25.0});
 }

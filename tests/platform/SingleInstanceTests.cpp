@@ -27,7 +27,7 @@ namespace {
 
 mode_t Mode(const std::filesystem::path& path)
 {
-    struct stat status{};
+    struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
 }
@@ -120,10 +120,10 @@ TEST(SingleInstanceTest, ALaterClaimReachesAChannelThatStartsListeningWhileItRet
     std::optional<InstanceChannel> channel;
     int pauses = 0;
     const SingleInstance later = SingleInstance::Claim(root.Path(), Patient(50, [&] {
-        if (++pauses == 1) {
-            channel = InstanceChannel::Listen(name, ::geteuid());
-        }
-    }));
+                                                           if (++pauses == 1) {
+                                                               channel = InstanceChannel::Listen(name, ::geteuid());
+                                                           }
+                                                       }));
     EXPECT_FALSE(later.IsFirst());
     EXPECT_EQ(pauses, 1) << "it went on retrying after the channel listened";
     ASSERT_TRUE(channel.has_value());
@@ -149,7 +149,8 @@ TEST(SingleInstanceTest, EverySpellingOfOneRootIsOneRoot)
     std::filesystem::create_directory_symlink(root, folder.Path() / "link");
     const SingleInstance first = SingleInstance::Claim(root, Patient(1));
     ASSERT_TRUE(first.IsFirst());
-    for (const auto& spelling : {folder.Path() / "link", root / "sub" / "..", root / "", folder.Path() / "." / "root"}) {
+    for (const auto& spelling :
+         {folder.Path() / "link", root / "sub" / "..", root / "", folder.Path() / "." / "root"}) {
         SCOPED_TRACE(spelling);
         EXPECT_FALSE(SingleInstance::Claim(spelling, Patient(1)).IsFirst());
     }
@@ -185,8 +186,8 @@ TEST(SingleInstanceTest, TwoRootsEachHaveTheirFirst)
 TEST(SingleInstanceTest, TheFirstRunsEvenWhenItsChannelNameIsTaken)
 {
     const TempFolder root;
-    const InstanceChannel squatter =
-        InstanceChannel::Listen(InstanceChannel::NameFor(std::filesystem::canonical(root.Path()), ::geteuid()), ::geteuid());
+    const InstanceChannel squatter = InstanceChannel::Listen(
+        InstanceChannel::NameFor(std::filesystem::canonical(root.Path()), ::geteuid()), ::geteuid());
     const SingleInstance first = SingleInstance::Claim(root.Path(), Patient(1));
     EXPECT_TRUE(first.IsFirst());
     EXPECT_EQ(first.ListenError(), std::errc::address_in_use);
@@ -200,8 +201,8 @@ TEST(SingleInstanceTest, ALaterClaimDoesNotAskAChannelOfAnotherUser)
     // This process listens; the claim is made as if by another user, so the listener is not its own.
     SingleInstance::Options options = Patient(1);
     options.user = ::geteuid() + 1;
-    const InstanceChannel channel =
-        InstanceChannel::Listen(InstanceChannel::NameFor(std::filesystem::canonical(root.Path()), options.user), ::geteuid());
+    const InstanceChannel channel = InstanceChannel::Listen(
+        InstanceChannel::NameFor(std::filesystem::canonical(root.Path()), options.user), ::geteuid());
     const SingleInstance later = SingleInstance::Claim(root.Path(), options);
     EXPECT_FALSE(later.IsFirst());
     EXPECT_EQ(later.Answer(), InstanceRequest::Answer::NotOurs);

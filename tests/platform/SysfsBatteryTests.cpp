@@ -16,8 +16,9 @@ namespace {
 TEST(SysfsBatteryThread, RaisesReportUpdatedWhenTheTreeChanges)
 {
     PowerSupplyTree tree;
-    tree.WriteBattery("BAT0", {{"status", "Discharging"}, {"energy_full", "40000000"}, {"energy_now", "20000000"},
-                               {"power_now", "8000000"}});
+    tree.WriteBattery(
+        "BAT0",
+        {{"status", "Discharging"}, {"energy_full", "40000000"}, {"energy_now", "20000000"}, {"power_now", "8000000"}});
 
     std::mutex mutex;
     std::condition_variable signal;
@@ -29,7 +30,7 @@ TEST(SysfsBatteryThread, RaisesReportUpdatedWhenTheTreeChanges)
         signal.notify_all();
     });
 
-    tree.Write("BAT0", "power_now", "9500000"); // rate noise alone
+    tree.Write("BAT0", "power_now", "9500000");   // rate noise alone
     tree.Write("BAT0", "energy_now", "19500000"); // 48.75 %
     std::unique_lock lock(mutex);
     ASSERT_TRUE(signal.wait_for(lock, std::chrono::seconds(20), [&] { return raised > 0; }));

@@ -66,14 +66,15 @@ class SysfsPowerManagerPercent : public ::testing::TestWithParam<PercentCase> {}
 TEST_P(SysfsPowerManagerPercent, RoundsToTheNearestWholePercent)
 {
     PowerSupplyTree tree;
-    tree.WriteBattery("BAT0", {{"status", "Discharging"}, {"energy_full", "40000000"}, {"energy_now", GetParam().energyNow}});
+    tree.WriteBattery("BAT0",
+                      {{"status", "Discharging"}, {"energy_full", "40000000"}, {"energy_now", GetParam().energyNow}});
     EXPECT_EQ(SysfsPowerManager(tree.Path()).RemainingChargePercent(), GetParam().percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SysfsPowerManagerPercent,
-                         ::testing::Values(PercentCase{"Down", "34568000", 86},     // 86.42
-                                           PercentCase{"HalfUp", "25000000", 63},   // 62.5
-                                           PercentCase{"Up", "25196000", 63},       // 62.99
+                         ::testing::Values(PercentCase{"Down", "34568000", 86},   // 86.42
+                                           PercentCase{"HalfUp", "25000000", 63}, // 62.5
+                                           PercentCase{"Up", "25196000", 63},     // 62.99
                                            PercentCase{"Empty", "0", 0},
                                            PercentCase{"AboveFull", "41900000", 105}), // 104.75
                          [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -81,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, SysfsPowerManagerPercent,
 TEST(SysfsPowerManager, NoTimeWhenTheRateIsZero)
 {
     PowerSupplyTree tree;
-    tree.WriteBattery("BAT0", {{"status", "Discharging"}, {"energy_full", "40000000"}, {"energy_now", "20000000"},
-                               {"power_now", "0"}});
+    tree.WriteBattery(
+        "BAT0",
+        {{"status", "Discharging"}, {"energy_full", "40000000"}, {"energy_now", "20000000"}, {"power_now", "0"}});
     EXPECT_EQ(SysfsPowerManager(tree.Path()).RemainingDischargeTime(), TimeSpan::MaxValue());
 }
 

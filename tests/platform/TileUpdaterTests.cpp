@@ -24,8 +24,8 @@ class TileUpdaterTest : public ::testing::Test {
 protected:
     static TileNotification Tagged(const std::string& tag, const std::string& text)
     {
-        TileNotification notification(Xml("<tile><visual><binding template='TileMedium'><text>" + text +
-                                          "</text></binding></visual></tile>"));
+        TileNotification notification(
+            Xml("<tile><visual><binding template='TileMedium'><text>" + text + "</text></binding></visual></tile>"));
         notification.SetTag(tag);
         return notification;
     }

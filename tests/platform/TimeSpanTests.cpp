@@ -74,9 +74,26 @@ TEST(TimeSpanTest, ReadsTheShortForms)
 
 TEST(TimeSpanTest, RejectsTextThatIsNotADuration)
 {
-    for (const char* text : {"", " ", "abc", "24:00", "00:60", "00:00:60", "1.", "1.2", "00:00:00.12345678",
-                             "1:2:3:4", "00:01:30x", "--1", "+-1", "10675200", "10675199.23:59:59",
-                             "99999999999", ":30", "1:", "00:00:00.", "1 .00:00"}) {
+    for (const char* text : {"",
+                             " ",
+                             "abc",
+                             "24:00",
+                             "00:60",
+                             "00:00:60",
+                             "1.",
+                             "1.2",
+                             "00:00:00.12345678",
+                             "1:2:3:4",
+                             "00:01:30x",
+                             "--1",
+                             "+-1",
+                             "10675200",
+                             "10675199.23:59:59",
+                             "99999999999",
+                             ":30",
+                             "1:",
+                             "00:00:00.",
+                             "1 .00:00"}) {
         EXPECT_FALSE(TimeSpan::Parse(text).has_value()) << '"' << text << '"';
     }
 }
@@ -87,14 +104,10 @@ TEST(TimeSpanTest, FractionalFactoriesRoundToTheNearestMillisecondAwayFromZero)
         TimeSpan actual;
         std::int64_t ticks;
     } cases[] = {
-        {TimeSpan::FromMilliseconds(0.5), 10'000},
-        {TimeSpan::FromMilliseconds(-0.5), -10'000},
-        {TimeSpan::FromMilliseconds(2.5), 30'000},
-        {TimeSpan::FromMilliseconds(1.4), 10'000},
-        {TimeSpan::FromSeconds(0.0004), 0},
-        {TimeSpan::FromSeconds(90), 90 * Second},
-        {TimeSpan::FromMinutes(0.25), 15 * Second},
-        {TimeSpan::FromHours(-2.5), -(2 * Hour + 30 * Minute)},
+        {TimeSpan::FromMilliseconds(0.5), 10'000},  {TimeSpan::FromMilliseconds(-0.5), -10'000},
+        {TimeSpan::FromMilliseconds(2.5), 30'000},  {TimeSpan::FromMilliseconds(1.4), 10'000},
+        {TimeSpan::FromSeconds(0.0004), 0},         {TimeSpan::FromSeconds(90), 90 * Second},
+        {TimeSpan::FromMinutes(0.25), 15 * Second}, {TimeSpan::FromHours(-2.5), -(2 * Hour + 30 * Minute)},
         {TimeSpan::FromDays(1.5), 36 * Hour},
     };
     for (const auto& c : cases) {

@@ -80,8 +80,7 @@ public:
                   {"--config-file=" + config_.string(), "--", TestSupport::ToolPath("notification_server").string(),
                    mode, RecordFile().string(), std::to_string(firstId)}),
           address_("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (folder_.Path() / "bus").string())
-    {
-    }
+    {}
 
     ~PrivateSessionBus()
     {
@@ -100,8 +99,9 @@ public:
             if (auto bus = Connect()) {
                 sd_bus_message* reply = nullptr;
                 int owned = 0;
-                if (sd_bus_call_method(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                       "NameHasOwner", nullptr, &reply, "s", ControlName) >= 0) {
+                if (sd_bus_call_method(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                       "org.freedesktop.DBus", "NameHasOwner", nullptr, &reply, "s",
+                                       ControlName) >= 0) {
                     sd_bus_message_read(reply, "b", &owned);
                     sd_bus_message_unref(reply);
                 }
@@ -146,8 +146,9 @@ private:
 ToastNotification Toast(const std::string& tag, const std::string& group, const std::string& title,
                         const std::string& body)
 {
-    auto content = Xml("<toast launch='conversationId=1111'><visual><binding template='ToastGeneric'><text/><text/>"
-                       "<image placement='appLogoOverride' src='ms-appx:///Assets/StoreLogo.png'/></binding></visual></toast>");
+    auto content =
+        Xml("<toast launch='conversationId=1111'><visual><binding template='ToastGeneric'><text/><text/>"
+            "<image placement='appLogoOverride' src='ms-appx:///Assets/StoreLogo.png'/></binding></visual></toast>");
     auto texts = content.GetElementsByTagName("text");
     texts.at(0).SetInnerText(title);
     texts.at(1).SetInnerText(body);

@@ -114,7 +114,8 @@ TEST_F(ApplicationSettingsHelperTest, FailuresReachTheCallerAndLeaveThePathAlone
 
 TEST_F(ApplicationSettingsHelperTest, AValueOfAnUnstorableKindIsRefusedAndTheOldOneKept)
 {
-    ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeDateTimeStamp, "12/19/2026 8:15:18 AM");
+    ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeDateTimeStamp,
+                                                 "12/19/2026 8:15:18 AM");
     EXPECT_THROW(ApplicationSettingsHelper::SaveSettingsValue(StringsConstant::TimeSinceLastChargeDateTimeStamp,
                                                               Object(Platform::DateTime(2026, 12, 19))),
                  std::exception);

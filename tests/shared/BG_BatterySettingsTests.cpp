@@ -39,13 +39,16 @@ std::ostream& operator<<(std::ostream& out, const Loaded& l)
 
 Loaded Snapshot(const BG_BatterySettings& s)
 {
-    return {s.IsBattFullyChargeSet, s.IsBattLowSet, s.IsBattGrtPerSet, s.IsBattLessPerSet, s.IsBattGrtDisRateSet,
-            s.IsBattRemDischarTimeSet, s.IsBattRemCharTimeSet, s.BattGrtPercent, s.BattLessPercent, s.BattGrtDisRate,
-            s.BattRemDischarTime, s.BattRemCharTime, s.IsBadgeNotificationOn, s.LiveTilesConfig};
+    return {s.IsBattFullyChargeSet,  s.IsBattLowSet,        s.IsBattGrtPerSet,
+            s.IsBattLessPerSet,      s.IsBattGrtDisRateSet, s.IsBattRemDischarTimeSet,
+            s.IsBattRemCharTimeSet,  s.BattGrtPercent,      s.BattLessPercent,
+            s.BattGrtDisRate,        s.BattRemDischarTime,  s.BattRemCharTime,
+            s.IsBadgeNotificationOn, s.LiveTilesConfig};
 }
 
 // The initial values: what is left wherever loading stopped.
-constexpr Loaded Initial{true, false, false, false, false, false, false, 98, 21, 40, 30, 15, true, LiveTileConfig::basic};
+constexpr Loaded Initial{true, false, false, false, false, false, false,
+                         98,   21,    40,    30,    15,    true,  LiveTileConfig::basic};
 // Nothing stored at all.
 constexpr Loaded Fresh{true, true, false, false, false, false, false, 98, 21, 40, 30, 15, true, LiveTileConfig::basic};
 
@@ -54,13 +57,11 @@ using Stored = std::vector<std::pair<const char*, Object>>;
 // Every switch on and every threshold away from its default.
 Stored AllOn()
 {
-    return {{"IsBattFullNotifOn", true},          {"IsBattLowNotifOn", true},
-            {"IsBattGrtPerNotifOn", true},        {"IsBattLessPerNotifOn", true},
-            {"IsBattGrtDisRateNotifOn", true},    {"IsBattRemDisTimeNotifOn", true},
-            {"IsBattRemCharTimeSetNotifOn", true}, {"BattGrtPercentValue", 90},
-            {"BattLessPercentValue", 15},         {"BattGrtDisRateValue", 55},
-            {"BattRemDisTimeValue", 45},          {"BattRemCharTimeValue", 25},
-            {"IsBadgeNotificationOn", false},     {"CurrentLiveTile", "smily"}};
+    return {{"IsBattFullNotifOn", true},           {"IsBattLowNotifOn", true},        {"IsBattGrtPerNotifOn", true},
+            {"IsBattLessPerNotifOn", true},        {"IsBattGrtDisRateNotifOn", true}, {"IsBattRemDisTimeNotifOn", true},
+            {"IsBattRemCharTimeSetNotifOn", true}, {"BattGrtPercentValue", 90},       {"BattLessPercentValue", 15},
+            {"BattGrtDisRateValue", 55},           {"BattRemDisTimeValue", 45},       {"BattRemCharTimeValue", 25},
+            {"IsBadgeNotificationOn", false},      {"CurrentLiveTile", "smily"}};
 }
 
 Stored With(Stored stored, const char* key, Object value)
@@ -75,7 +76,8 @@ Stored With(Stored stored, const char* key, Object value)
     return stored;
 }
 
-constexpr Loaded AllOnLoaded{true, true, true, true, true, true, true, 90, 15, 55, 45, 25, false, LiveTileConfig::smily};
+constexpr Loaded AllOnLoaded{true, true, true, true, true, true,  true,
+                             90,   15,   55,   45,   25,   false, LiveTileConfig::smily};
 
 struct Case {
     const char* name;
@@ -97,12 +99,17 @@ TEST_F(BG_BatterySettingsTest, LoadsEachKeyOrStopsAtTheFirstOfAnotherKind)
          {{"IsBattGrtPerNotifOn", false}, {"BattGrtPercentValue", 90}},
          Fresh},
         {"thresholds of switches that are off, all of them",
-         {{"BattGrtPercentValue", 1}, {"BattLessPercentValue", 2}, {"BattGrtDisRateValue", 3},
-          {"BattRemDisTimeValue", 4}, {"BattRemCharTimeValue", 5}},
+         {{"BattGrtPercentValue", 1},
+          {"BattLessPercentValue", 2},
+          {"BattGrtDisRateValue", 3},
+          {"BattRemDisTimeValue", 4},
+          {"BattRemCharTimeValue", 5}},
          Fresh},
-        {"switch on, threshold absent", {{"IsBattLessPerNotifOn", true}},
+        {"switch on, threshold absent",
+         {{"IsBattLessPerNotifOn", true}},
          {true, true, false, true, false, false, false, 98, 21, 40, 30, 15, true, LiveTileConfig::basic}},
-        {"low-battery and full-charge switched off", {{"IsBattFullNotifOn", false}, {"IsBattLowNotifOn", false}},
+        {"low-battery and full-charge switched off",
+         {{"IsBattFullNotifOn", false}, {"IsBattLowNotifOn", false}},
          {false, false, false, false, false, false, false, 98, 21, 40, 30, 15, true, LiveTileConfig::basic}},
         {"integer for the first switch stops the load there",
          With(AllOn(), "IsBattFullNotifOn", std::int32_t{1}),
@@ -113,19 +120,23 @@ TEST_F(BG_BatterySettingsTest, LoadsEachKeyOrStopsAtTheFirstOfAnotherKind)
         {"double for a threshold stops the load at it",
          With(AllOn(), "BattLessPercentValue", 15.0),
          {true, true, true, true, true, true, true, 90, 21, 40, 30, 15, true, LiveTileConfig::smily}},
-        {"64-bit integer is no 32-bit threshold", With(AllOn(), "BattRemCharTimeValue", std::int64_t{25}),
+        {"64-bit integer is no 32-bit threshold",
+         With(AllOn(), "BattRemCharTimeValue", std::int64_t{25}),
          {true, true, true, true, true, true, true, 90, 15, 55, 45, 15, true, LiveTileConfig::smily}},
         {"wrong kind for a threshold whose switch is off is never read",
          With(With(AllOn(), "IsBattGrtPerNotifOn", false), "BattGrtPercentValue", "90"),
          {true, true, false, true, true, true, true, 98, 15, 55, 45, 25, false, LiveTileConfig::smily}},
-        {"integer for the badge switch", With(AllOn(), "IsBadgeNotificationOn", std::int32_t{0}),
+        {"integer for the badge switch",
+         With(AllOn(), "IsBadgeNotificationOn", std::int32_t{0}),
          {true, true, true, true, true, true, true, 90, 15, 55, 45, 25, true, LiveTileConfig::smily}},
         {"integer for the tile style stops the load before anything", With(AllOn(), "CurrentLiveTile", std::int32_t{3}),
          Initial},
         {"style written with a capital letter", {{"CurrentLiveTile", "SmilyWithColor"}}, Fresh},
-        {"style basicWithColor", {{"CurrentLiveTile", "basicWithColor"}},
+        {"style basicWithColor",
+         {{"CurrentLiveTile", "basicWithColor"}},
          {true, true, false, false, false, false, false, 98, 21, 40, 30, 15, true, LiveTileConfig::basicWithColor}},
-        {"style smilyWithColor", {{"CurrentLiveTile", "smilyWithColor"}},
+        {"style smilyWithColor",
+         {{"CurrentLiveTile", "smilyWithColor"}},
          {true, true, false, false, false, false, false, 98, 21, 40, 30, 15, true, LiveTileConfig::smilyWithColor}},
         {"unknown style text", {{"CurrentLiveTile", "fancy"}}, Fresh},
     };

@@ -37,8 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadingCase{"Charging", BatteryStatus::Charging, {50000, 5000, 4321, 1500}, 50000, 5000, 4321, 1500, 86.42},
         // The rate comes negative while discharging; the reading keeps its magnitude and the same percentage.
-        ReadingCase{"Discharging", BatteryStatus::Discharging, {50000, 5000, 4321, -1500}, 50000, 5000, 4321, 1500, 86.42},
-        ReadingCase{"NoFullCharge", BatteryStatus::Discharging, {50000, std::nullopt, 4321, -900}, 50000, 0, 4321, 900, 0.0},
+        ReadingCase{
+            "Discharging", BatteryStatus::Discharging, {50000, 5000, 4321, -1500}, 50000, 5000, 4321, 1500, 86.42},
+        ReadingCase{
+            "NoFullCharge", BatteryStatus::Discharging, {50000, std::nullopt, 4321, -900}, 50000, 0, 4321, 900, 0.0},
         ReadingCase{"NoMeasurement", BatteryStatus::Idle, {}, 0, 0, 0, 0, 0.0},
         ReadingCase{"NotPresent", BatteryStatus::NotPresent, {}, 0, 0, 0, 0, 0.0},
         // A battery can report more than full; the percentage is not capped.
@@ -46,8 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Percentage from the values as read, magnitudes afterwards: a negative remaining gives a negative percentage.
         ReadingCase{"NegativeCapacity", BatteryStatus::Idle, {-100, 1000, -250, 0}, 100, 1000, 250, 0, -25.0},
         // No positive counterpart exists for the lowest integer; it is capped instead of overflowing.
-        ReadingCase{"LowestRate", BatteryStatus::Discharging, {1000, 1000, 500, std::numeric_limits<std::int32_t>::min()},
-                    1000, 1000, 500, std::numeric_limits<std::int32_t>::max(), 50.0}),
+        ReadingCase{"LowestRate",
+                    BatteryStatus::Discharging,
+                    {1000, 1000, 500, std::numeric_limits<std::int32_t>::min()},
+                    1000,
+                    1000,
+                    500,
+                    std::numeric_limits<std::int32_t>::max(),
+                    50.0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BatteryReportItem, UnreadableReportGivesZerosWithItsStatus)

@@ -14,7 +14,8 @@ namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-BatteryReportItem Reading(BatteryStatus status, std::int32_t design, std::int32_t full, std::int32_t remaining, std::int32_t rate)
+BatteryReportItem Reading(BatteryStatus status, std::int32_t design, std::int32_t full, std::int32_t remaining,
+                          std::int32_t rate)
 {
     return BatteryReportItem(BatteryReport(status, {design, full, remaining, rate}));
 }
@@ -42,7 +43,8 @@ class ChargeRateTable : public ::testing::TestWithParam<RateCase> {};
 TEST_P(ChargeRateTable, GivesPercentPerHour)
 {
     const RateCase& c = GetParam();
-    ExpectSame(BatteryReportService::GetChargeRateInPercentage(Reading(c.status, 60000, c.full, c.full / 2, c.rate)), c.expected);
+    ExpectSame(BatteryReportService::GetChargeRateInPercentage(Reading(c.status, 60000, c.full, c.full / 2, c.rate)),
+               c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,30 +78,34 @@ TEST_P(RemainingTimeTable, GivesMinutes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemainingTimeTable,
-    ::testing::Values(RemainingCase{"ChargingToFull", 80, 3, BatteryStatus::Charging, 400},
-                      RemainingCase{"DischargingToEmpty", 60, 20, BatteryStatus::Discharging, 180},
-                      RemainingCase{"DischargingWithoutRate", 60, 0, BatteryStatus::Discharging, Inf},
-                      RemainingCase{"FullWithoutRate", 100, 0, BatteryStatus::Charging, std::nan("")},
-                      RemainingCase{"AboveFullWithoutRate", 101, 0, BatteryStatus::Charging, -Inf},
-                      RemainingCase{"FullWithRate", 100, 5, BatteryStatus::Charging, 0},
-                      RemainingCase{"Idle", 50, 5, BatteryStatus::Idle, 0},
-                      RemainingCase{"NotPresent", 50, 5, BatteryStatus::NotPresent, 0},
-                      // Not rounded.
-                      RemainingCase{"Unrounded", 50, 7, BatteryStatus::Discharging, 50.0 * 60 / 7},
-                      // Not rounded, and times 60 before the division: the other orders give
-                      // 1698.0582524271847 and 1702.1359223300972.
-                      RemainingCase{"DischargingTimesSixtyFirst", 87.45, 3.09, BatteryStatus::Discharging,
-                                    1698.0582524271845},
-                      RemainingCase{"ChargingTimesSixtyFirst", 12.34, 3.09, BatteryStatus::Charging, 1702.135922330097}),
+    ::testing::Values(
+        RemainingCase{"ChargingToFull", 80, 3, BatteryStatus::Charging, 400},
+        RemainingCase{"DischargingToEmpty", 60, 20, BatteryStatus::Discharging, 180},
+        RemainingCase{"DischargingWithoutRate", 60, 0, BatteryStatus::Discharging, Inf},
+        RemainingCase{"FullWithoutRate", 100, 0, BatteryStatus::Charging, std::nan("")},
+        RemainingCase{"AboveFullWithoutRate", 101, 0, BatteryStatus::Charging, -Inf},
+        RemainingCase{"FullWithRate", 100, 5, BatteryStatus::Charging, 0},
+        RemainingCase{"Idle", 50, 5, BatteryStatus::Idle, 0},
+        RemainingCase{"NotPresent", 50, 5, BatteryStatus::NotPresent, 0},
+        // Not rounded.
+        RemainingCase{"Unrounded", 50, 7, BatteryStatus::Discharging, 50.0 * 60 / 7},
+        // Not rounded, and times 60 before the division: the other orders give
+        // 1698.0582524271847 and 1702.1359223300972.
+        RemainingCase{"DischargingTimesSixtyFirst", 87.45, 3.09, BatteryStatus::Discharging, 1698.0582524271845},
+        RemainingCase{"ChargingTimesSixtyFirst", 12.34, 3.09, BatteryStatus::Charging, 1702.135922330097}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BatteryReportService, HealthIsFullChargeOverDesign)
 {
-    EXPECT_DOUBLE_EQ(BatteryReportService::GetBatteryPhysicalPercentage(Reading(BatteryStatus::Idle, 57000, 51300, 0, 0)), 90.0);
-    EXPECT_DOUBLE_EQ(BatteryReportService::GetBatteryPhysicalPercentage(Reading(BatteryStatus::Idle, 0, 51300, 0, 0)), 0.0);
+    EXPECT_DOUBLE_EQ(
+        BatteryReportService::GetBatteryPhysicalPercentage(Reading(BatteryStatus::Idle, 57000, 51300, 0, 0)), 90.0);
+    EXPECT_DOUBLE_EQ(BatteryReportService::GetBatteryPhysicalPercentage(Reading(BatteryStatus::Idle, 0, 51300, 0, 0)),
+                     0.0);
     // Not capped: a new battery can hold more than its design capacity.
-    EXPECT_DOUBLE_EQ(BatteryReportService::GetBatteryPhysicalPercentage(Reading(BatteryStatus::Idle, 40000, 41800, 0, 0)), 104.5);
-    EXPECT_DOUBLE_EQ(BatteryReportService::GetBatteryPhysicalPercentage(Reading(BatteryStatus::Idle, 30000, 10001, 0, 0)), 33.34);
+    EXPECT_DOUBLE_EQ(
+        BatteryReportService::GetBatteryPhysicalPercentage(Reading(BatteryStatus::Idle, 40000, 41800, 0, 0)), 104.5);
+    EXPECT_DOUBLE_EQ(
+        BatteryReportService::GetBatteryPhysicalPercentage(Reading(BatteryStatus::Idle, 30000, 10001, 0, 0)), 33.34);
 }
 
 TEST(BatteryReportService, RatePercentageRoundsAndKeepsTheThreshold)

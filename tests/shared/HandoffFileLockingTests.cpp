@@ -104,7 +104,7 @@ protected:
 TEST_F(HandoffFileLockingTest, ReadingCreatesAMissingFileEmptyAndOwnerOnly)
 {
     EXPECT_EQ(HandoffFile::ReadText(file_), "");
-    struct stat status{};
+    struct stat status {};
     ASSERT_EQ(::stat(file_.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 
@@ -135,7 +135,7 @@ TEST_F(HandoffFileLockingTest, RemovingTakesOnlyTheLeadingTextAndKeepsTheRest)
         EXPECT_EQ(HandoffFile::RemoveLeading(file_, c.leading), c.removed) << c.before << " | " << c.leading;
         EXPECT_EQ(Contents(file_), c.after) << c.before << " | " << c.leading;
         // The replacement is owner-only, and nothing is left beside it.
-        struct stat status{};
+        struct stat status {};
         ASSERT_EQ(::stat(file_.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0600u);
         EXPECT_EQ(FolderEntries(folder_.Path()), std::vector<std::string>{"bgbatteryfile.txt"});

@@ -23,14 +23,16 @@ TEST(HandoffFileParallelTest, AppendsFromManyProcessesStayWholeAndNoneIsLost)
 
     std::vector<TestSupport::ChildProcess> writers;
     for (int writer = 1; writer <= Writers; ++writer) {
-        writers.emplace_back(TestSupport::ToolPath("handoff_append_tool"),
-                             std::vector<std::string>{file.string(), std::to_string(writer), std::to_string(RecordsEach)});
+        writers.emplace_back(
+            TestSupport::ToolPath("handoff_append_tool"),
+            std::vector<std::string>{file.string(), std::to_string(writer), std::to_string(RecordsEach)});
     }
     for (auto& writer : writers) {
         ASSERT_EQ(writer.Wait(), 0);
     }
 
-    const auto read = Shared::Handoff::HandoffFile::Read(file, Platform::Globalization::CultureInfo::InvariantCulture());
+    const auto read =
+        Shared::Handoff::HandoffFile::Read(file, Platform::Globalization::CultureInfo::InvariantCulture());
     EXPECT_EQ(read.ConsumedBytes, std::filesystem::file_size(file));
     ASSERT_EQ(read.Records.size(), static_cast<std::size_t>(Writers * RecordsEach));
     std::set<std::pair<int, int>> seen;

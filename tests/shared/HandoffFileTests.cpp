@@ -38,7 +38,7 @@ TEST_F(HandoffFileTest, FirstAppendCreatesAnOwnerOnlyFileHoldingJustTheRecord)
 {
     HandoffFile::Append(file_, RecordA);
     EXPECT_EQ(Contents(file_), RecordA);
-    struct stat status{};
+    struct stat status {};
     ASSERT_EQ(::stat(file_.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }

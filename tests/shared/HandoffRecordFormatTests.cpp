@@ -35,8 +35,8 @@ const DateTime ExampleTime(2026, 12, 19, 8, 15, 18);
 const char* const ExampleEn = "12/19/2026 8:15:18 AM*20261219*495*49*87.45*Charging*45120*40860*35731*12500?";
 const char* const ExampleDe = "19.12.2026 08:15:18*20261219*495*49*87,45*Charging*45120*40860*35731*12500?";
 
-const HandoffRecord ExampleRecord{DateTime(2026, 12, 19, 8, 15, 18), 20261219, 495, 49, 87.45, "Charging",
-                                  45120, 40860, 35731, 12500};
+const HandoffRecord ExampleRecord{
+    DateTime(2026, 12, 19, 8, 15, 18), 20261219, 495, 49, 87.45, "Charging", 45120, 40860, 35731, 12500};
 
 TEST(HandoffRecordFormatTest, ComposesOneWholeRecord)
 {
@@ -53,13 +53,16 @@ TEST(HandoffRecordFormatTest, ComposesOneWholeRecord)
         {"a full battery is written 100", "en-US", Reading(BatteryStatus::Idle, 50000, 40000, 40000, 0),
          DateTime(2027, 1, 2, 0, 0, 0), "1/2/2027 12:00:00 AM*20270102*0*0*100*Idle*50000*40000*40000*0?"},
         {"half a percent, en-US", "en-US", Reading(BatteryStatus::Discharging, 50000, 40000, 200, 900),
-         DateTime(2027, 1, 2, 23, 59, 59), "1/2/2027 11:59:59 PM*20270102*1439*143*0.5*Discharging*50000*40000*200*900?"},
+         DateTime(2027, 1, 2, 23, 59, 59),
+         "1/2/2027 11:59:59 PM*20270102*1439*143*0.5*Discharging*50000*40000*200*900?"},
         {"half a percent, de-DE", "de-DE", Reading(BatteryStatus::Discharging, 50000, 40000, 200, 900),
-         DateTime(2027, 1, 2, 23, 59, 59), "02.01.2027 23:59:59*20270102*1439*143*0,5*Discharging*50000*40000*200*900?"},
+         DateTime(2027, 1, 2, 23, 59, 59),
+         "02.01.2027 23:59:59*20270102*1439*143*0,5*Discharging*50000*40000*200*900?"},
         {"no battery", "en-US", Reading(BatteryStatus::NotPresent, 0, 0, 0, 0), DateTime(2027, 10, 11, 12, 9, 0),
          "10/11/2027 12:09:00 PM*20271011*729*72*0*NotPresent*0*0*0*0?"},
         {"the rate is a magnitude", "en-US", Reading(BatteryStatus::Discharging, 50000, 40000, 30000, -7300),
-         DateTime(2027, 10, 11, 12, 9, 0), "10/11/2027 12:09:00 PM*20271011*729*72*75*Discharging*50000*40000*30000*7300?"},
+         DateTime(2027, 10, 11, 12, 9, 0),
+         "10/11/2027 12:09:00 PM*20271011*729*72*75*Discharging*50000*40000*30000*7300?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,23 +118,37 @@ TEST(HandoffRecordFormatTest, ReadingRulesKeepExactlyTheValidRecords)
     const Case cases[] = {
         {"empty text", "", {}, 0},
         {"one record", a, {At(480, 80.5)}, a.size()},
-        {"records side by side, oldest first", a + b + c, {At(480, 80.5), At(495, 81), At(510, 82.25)},
+        {"records side by side, oldest first",
+         a + b + c,
+         {At(480, 80.5), At(495, 81), At(510, 82.25)},
          (a + b + c).size()},
         {"only terminators", "???", {}, 3},
-        {"nine fields between two records", a + "12/19/2026 8:00:00 AM*20261219*480*48*80*Charging*1*2*3?" + c,
-         {At(480, 80.5), At(510, 82.25)}, UpToLastTerminator},
-        {"more than ten fields: the rest is ignored", a.substr(0, a.size() - 1) + "*extra*fields?", {At(480, 80.5)}, UpToLastTerminator},
-        {"fragment at the end stays unread", a + b + "12/19/2026 8:45:00 AM*20261219*52", {At(480, 80.5), At(495, 81)},
+        {"nine fields between two records",
+         a + "12/19/2026 8:00:00 AM*20261219*480*48*80*Charging*1*2*3?" + c,
+         {At(480, 80.5), At(510, 82.25)},
+         UpToLastTerminator},
+        {"more than ten fields: the rest is ignored",
+         a.substr(0, a.size() - 1) + "*extra*fields?",
+         {At(480, 80.5)},
+         UpToLastTerminator},
+        {"fragment at the end stays unread",
+         a + b + "12/19/2026 8:45:00 AM*20261219*52",
+         {At(480, 80.5), At(495, 81)},
          (a + b).size()},
-        {"a fragment that looks whole is no record without its terminator", a + b.substr(0, b.size() - 1),
-         {At(480, 80.5)}, a.size()},
+        {"a fragment that looks whole is no record without its terminator",
+         a + b.substr(0, b.size() - 1),
+         {At(480, 80.5)},
+         a.size()},
         {"line breaks and blanks around records and fields",
-         "\n  " + a + "\r\n\t" + "12/19/2026 8:15:00 AM * 20261219 *495* 49 *81*  Charging *45120*40860*35731*12500 ?\n\n",
-         {At(480, 80.5), At(495, 81)}, UpToLastTerminator},
+         "\n  " + a + "\r\n\t" +
+             "12/19/2026 8:15:00 AM * 20261219 *495* 49 *81*  Charging *45120*40860*35731*12500 ?\n\n",
+         {At(480, 80.5), At(495, 81)},
+         UpToLastTerminator},
         {"byte-order mark at the start", bom + a + b, {At(480, 80.5), At(495, 81)}, (bom + a + b).size()},
         {"byte-order mark only", bom, {}, 0},
         {"record of another culture", a + ExampleDe + c, {At(480, 80.5), At(510, 82.25)}, UpToLastTerminator},
-        {"status taken unchanged", "12/19/2026 8:00:00 AM*20261219*480*48*80.5*Whatever*45120*40860*35731*12500?",
+        {"status taken unchanged",
+         "12/19/2026 8:00:00 AM*20261219*480*48*80.5*Whatever*45120*40860*35731*12500?",
          {[] {
              HandoffRecord r = At(480, 80.5);
              r.BatteryStatus = "Whatever";
@@ -148,8 +165,10 @@ TEST(HandoffRecordFormatTest, ReadingRulesKeepExactlyTheValidRecords)
              return r;
          }()},
          UpToLastTerminator},
-        {"a number too large for 32 bits", a + "12/19/2026 8:00:00 AM*20261219*480*48*80*Charging*3000000000*2*3*4?" + c,
-         {At(480, 80.5), At(510, 82.25)}, UpToLastTerminator},
+        {"a number too large for 32 bits",
+         a + "12/19/2026 8:00:00 AM*20261219*480*48*80*Charging*3000000000*2*3*4?" + c,
+         {At(480, 80.5), At(510, 82.25)},
+         UpToLastTerminator},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -161,8 +180,8 @@ TEST(HandoffRecordFormatTest, ReadingRulesKeepExactlyTheValidRecords)
 
 TEST(HandoffRecordFormatTest, AnyUnparsableFieldSkipsThePiece)
 {
-    const std::string fields[] = {"12/19/2026 8:15:18 AM", "20261219", "495", "49", "87.45",
-                                  "Charging", "45120", "40860", "35731", "12500"};
+    const std::string fields[] = {
+        "12/19/2026 8:15:18 AM", "20261219", "495", "49", "87.45", "Charging", "45120", "40860", "35731", "12500"};
     // Field 6 is taken as it stands, so it is the one field a letter cannot spoil.
     for (std::size_t spoilt = 0; spoilt < 10; ++spoilt) {
         if (spoilt == 5) {

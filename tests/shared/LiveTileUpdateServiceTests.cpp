@@ -55,7 +55,7 @@ TEST_F(LiveTileUpdateServiceTest, ThePictureFollowsTheStyleAndTheLevelOfTheWhole
         const char* percent;
         int level;
     };
-    const Level levels[] = {{9.99, "9", 4},  {10, "10", 3}, {39.99, "39", 3}, {40, "40", 2},
+    const Level levels[] = {{9.99, "9", 4},   {10, "10", 3}, {39.99, "39", 3}, {40, "40", 2},
                             {69.99, "69", 2}, {70, "70", 1}, {100, "100", 1},  {0, "0", 4}};
     struct Style {
         LiveTileConfig style;
@@ -69,7 +69,8 @@ TEST_F(LiveTileUpdateServiceTest, ThePictureFollowsTheStyleAndTheLevelOfTheWhole
     for (const Style& style : styles) {
         for (const Level& level : levels) {
             SCOPED_TRACE(std::string(style.folder) + " " + level.percent);
-            const LiveTileInfo info = LiveTileUpdateService::CreateLiveTileInfo(level.per, "Charging", "45", "60", style.style);
+            const LiveTileInfo info =
+                LiveTileUpdateService::CreateLiveTileInfo(level.per, "Charging", "45", "60", style.style);
             const std::string picture = std::string("ms-appx:///Assets/LiveTileIcons/") + style.folder + "/" +
                                         style.prefix + std::to_string(level.level) + ".png";
             EXPECT_EQ(info.Percent, level.percent);
@@ -101,12 +102,14 @@ TEST_F(LiveTileUpdateServiceTest, TheTimeIsShownOnTheTwelveHourClockInAnyCulture
         int minute;
         const char* shown;
     };
-    const Case cases[] = {{12, 5, "12:05 PM"}, {0, 5, "12:05 AM"}, {13, 7, "01:07 PM"}, {9, 30, "09:30 AM"}, {23, 59, "11:59 PM"}};
+    const Case cases[] = {
+        {12, 5, "12:05 PM"}, {0, 5, "12:05 AM"}, {13, 7, "01:07 PM"}, {9, 30, "09:30 AM"}, {23, 59, "11:59 PM"}};
     ScopedCultureOverride german("de-DE");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         SetLocalTime(c.hour, c.minute);
-        EXPECT_EQ(LiveTileUpdateService::CreateLiveTileInfo(50, "Idle", "", "", LiveTileConfig::basic).TimeStamp, c.shown);
+        EXPECT_EQ(LiveTileUpdateService::CreateLiveTileInfo(50, "Idle", "", "", LiveTileConfig::basic).TimeStamp,
+                  c.shown);
     }
 }
 
@@ -127,10 +130,12 @@ TEST_F(LiveTileUpdateServiceTest, MinuteTextsAreReadInTheCurrentCultureAndShownA
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.culture) + " " + c.minutes.value_or("(absent)"));
         ScopedCultureOverride current(c.culture);
-        const LiveTileInfo remaining = LiveTileUpdateService::CreateLiveTileInfo(50, "Idle", c.minutes, "45", LiveTileConfig::basic);
+        const LiveTileInfo remaining =
+            LiveTileUpdateService::CreateLiveTileInfo(50, "Idle", c.minutes, "45", LiveTileConfig::basic);
         EXPECT_EQ(remaining.TotalRemainigTime, c.shown);
         EXPECT_EQ(remaining.TimeSinceLastCharge, "45m");
-        const LiveTileInfo since = LiveTileUpdateService::CreateLiveTileInfo(50, "Idle", "45", c.minutes, LiveTileConfig::basic);
+        const LiveTileInfo since =
+            LiveTileUpdateService::CreateLiveTileInfo(50, "Idle", "45", c.minutes, LiveTileConfig::basic);
         EXPECT_EQ(since.TotalRemainigTime, "45m");
         EXPECT_EQ(since.TimeSinceLastCharge, c.shown);
     }
@@ -217,7 +222,8 @@ TEST_F(LiveTileUpdateServiceTest, TheTwoTileNotificationsAreExactlyTheseDocument
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetLocalTime(c.hour, 5);
-        const LiveTileInfo info = LiveTileUpdateService::CreateLiveTileInfo(c.per, c.status, c.remaining, c.since, c.style);
+        const LiveTileInfo info =
+            LiveTileUpdateService::CreateLiveTileInfo(c.per, c.status, c.remaining, c.since, c.style);
         EXPECT_EQ(LiveTileUpdateService::GenerateTileContent_1(info), Xml(c.first));
         EXPECT_EQ(LiveTileUpdateService::GenerateTileContent_2(info), Xml(c.second));
     }
@@ -236,12 +242,15 @@ TEST_F(LiveTileUpdateServiceTest, AnUpdateReplacesBothNotificationsAndTheBadge)
         NotificationFiles::WriteAtomically(PlatformFolder() / "tiles" / "3.xml", "<tile/>");
         NotificationFiles::WriteAtomically(PlatformFolder() / "badge.xml", "<badge value='12'/>");
 
-        LiveTileInfo info = LiveTileUpdateService::CreateLiveTileInfo(87.45, "Charging", "125.9", "1500", LiveTileConfig::basic);
+        LiveTileInfo info =
+            LiveTileUpdateService::CreateLiveTileInfo(87.45, "Charging", "125.9", "1500", LiveTileConfig::basic);
         info.IsBadgeNotificationOn = c.badgeOn;
         LiveTileUpdateService::UpdateLiveTile(info);
 
-        EXPECT_EQ(FileDocument(PlatformFolder() / "tiles" / "1.xml"), LiveTileUpdateService::GenerateTileContent_1(info));
-        EXPECT_EQ(FileDocument(PlatformFolder() / "tiles" / "2.xml"), LiveTileUpdateService::GenerateTileContent_2(info));
+        EXPECT_EQ(FileDocument(PlatformFolder() / "tiles" / "1.xml"),
+                  LiveTileUpdateService::GenerateTileContent_1(info));
+        EXPECT_EQ(FileDocument(PlatformFolder() / "tiles" / "2.xml"),
+                  LiveTileUpdateService::GenerateTileContent_2(info));
         EXPECT_FALSE(std::filesystem::exists(PlatformFolder() / "tiles" / "3.xml"));
         if (c.badge != nullptr) {
             EXPECT_EQ(FileDocument(PlatformFolder() / "badge.xml"), Xml(c.badge));

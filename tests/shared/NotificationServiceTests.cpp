@@ -59,8 +59,8 @@ class Evaluation {
 public:
     struct Reading {
         BatteryStatus status;
-        int remaining; // mWh of FullCapacity
-        int rate;      // mW, magnitude
+        int remaining;                                       // mWh of FullCapacity
+        int rate;                                            // mW, magnitude
         std::optional<double> managerMinutes = std::nullopt; // power manager discharging with this time left
     };
 
@@ -98,7 +98,8 @@ public:
         for (const auto& entry : ReadToastLog(log)) {
             const auto texts = entry.content.GetElementsByTagName("text");
             const std::string launch = entry.content.DocumentElement()->GetAttribute("launch");
-            shown.push_back({std::stoi(launch.substr(launch.find('=') + 1)), texts.at(0).InnerText(), texts.at(1).InnerText()});
+            shown.push_back(
+                {std::stoi(launch.substr(launch.find('=') + 1)), texts.at(0).InnerText(), texts.at(1).InnerText()});
         }
         return shown;
     }
@@ -181,17 +182,45 @@ TEST(NotificationServiceTest, TheSevenRulesFireOnTheirStatusPrioritySwitchAndThr
         // Full charge.
         {"full at 99.6", {Charging, 9960, 1000}, High, {}, absent, "en-US", {FullCharge}},
         {"full at 99.59", {Charging, 9959, 1000}, High, {}, absent, "en-US", {}},
-        {"full switched off", {Charging, 10000, 1000}, High, [](BG_BatterySettings& s) { s.IsBattFullyChargeSet = false; }, absent, "en-US", {}},
+        {"full switched off",
+         {Charging, 10000, 1000},
+         High,
+         [](BG_BatterySettings& s) { s.IsBattFullyChargeSet = false; },
+         absent,
+         "en-US",
+         {}},
         {"full again and again", {Charging, 10000, 1000}, LowPriority, {}, Object(100.0), "en-US", {FullCharge}},
-        {"every charging rule at 100", {Charging, 10000, 1000}, High, AllOn, absent, "en-US", {FullCharge, Above98, ChargeTime("0")}},
-        {"medium as high", {Charging, 10000, 1000}, Medium, AllOn, absent, "en-US", {FullCharge, Above98, ChargeTime("0")}},
+        {"every charging rule at 100",
+         {Charging, 10000, 1000},
+         High,
+         AllOn,
+         absent,
+         "en-US",
+         {FullCharge, Above98, ChargeTime("0")}},
+        {"medium as high",
+         {Charging, 10000, 1000},
+         Medium,
+         AllOn,
+         absent,
+         "en-US",
+         {FullCharge, Above98, ChargeTime("0")}},
         {"low priority charging", {Charging, 10000, 1000}, LowPriority, AllOn, absent, "en-US", {FullCharge}},
         // Above a percentage.
         {"above, equal to prev", {Charging, 9800, 1000}, High, above, Object(98.0), "en-US", {Above98}},
         {"above, prev absent", {Charging, 9800, 1000}, High, above, absent, "en-US", {Above98}},
         {"above, fell since prev", {Charging, 9800, 1000}, High, above, Object(98.5), "en-US", {}},
         {"above, under threshold", {Charging, 9799, 1000}, High, above, absent, "en-US", {}},
-        {"above, own threshold", {Charging, 9900, 1000}, High, [](BG_BatterySettings& s) { s.IsBattGrtPerSet = true; s.BattGrtPercent = 99; s.IsBattFullyChargeSet = false; }, absent, "en-US", {{2222, "Zandrell Alert", "Battery Reached above 99%"}}},
+        {"above, own threshold",
+         {Charging, 9900, 1000},
+         High,
+         [](BG_BatterySettings& s) {
+             s.IsBattGrtPerSet = true;
+             s.BattGrtPercent = 99;
+             s.IsBattFullyChargeSet = false;
+         },
+         absent,
+         "en-US",
+         {{2222, "Zandrell Alert", "Battery Reached above 99%"}}},
         {"above, wrong status", {Discharging, 9900, 1000}, High, above, absent, "en-US", {}},
         // Time to full: 90 % at 48 %/h is 12.5 minutes, at 40 %/h 15.
         {"charge time 12.5", {Charging, 9000, 4800}, High, remCharge, absent, "en-US", {ChargeTime("12.5")}},
@@ -200,7 +229,13 @@ TEST(NotificationServiceTest, TheSevenRulesFireOnTheirStatusPrioritySwitchAndThr
         {"charge time over threshold", {Charging, 9000, 3900}, High, remCharge, absent, "en-US", {}},
         {"charge time low priority", {Charging, 9000, 4800}, LowPriority, remCharge, absent, "en-US", {}},
         {"charge time above 100", {Charging, 10500, 6000}, High, remCharge, absent, "en-US", {ChargeTime("-5")}},
-        {"charge time above 100, no rate", {Charging, 10500, 49}, High, remCharge, absent, "en-US", {ChargeTime("-Infinity")}},
+        {"charge time above 100, no rate",
+         {Charging, 10500, 49},
+         High,
+         remCharge,
+         absent,
+         "en-US",
+         {ChargeTime("-Infinity")}},
         {"charge time infinite", {Charging, 9000, 49}, High, remCharge, absent, "en-US", {}},
         {"charge time undefined", {Charging, 10000, 49}, High, AllOn, absent, "en-US", {FullCharge, Above98}},
         // Below a percentage.
@@ -209,14 +244,44 @@ TEST(NotificationServiceTest, TheSevenRulesFireOnTheirStatusPrioritySwitchAndThr
         {"below, over threshold", {Discharging, 2200, 1000, 300}, High, below, Object(30.0), "en-US", {}},
         {"below, rose since prev", {Discharging, 2000, 1000, 300}, High, below, Object(19.0), "en-US", {}},
         {"below, prev absent", {Discharging, 2000, 1000, 300}, High, below, absent, "en-US", {}},
-        {"below, prev a whole number above", {Discharging, 2000, 1000, 300}, High, below, Object(std::int32_t{25}), "en-US", {Below21}},
-        {"below, prev a whole number under", {Discharging, 2000, 1000, 300}, High, below, Object(std::int32_t{19}), "en-US", {}},
-        {"below, prev a long whole number", {Discharging, 2000, 1000, 300}, High, below, Object(std::int64_t{19}), "en-US", {}},
+        {"below, prev a whole number above",
+         {Discharging, 2000, 1000, 300},
+         High,
+         below,
+         Object(std::int32_t{25}),
+         "en-US",
+         {Below21}},
+        {"below, prev a whole number under",
+         {Discharging, 2000, 1000, 300},
+         High,
+         below,
+         Object(std::int32_t{19}),
+         "en-US",
+         {}},
+        {"below, prev a long whole number",
+         {Discharging, 2000, 1000, 300},
+         High,
+         below,
+         Object(std::int64_t{19}),
+         "en-US",
+         {}},
         {"below, prev text", {Discharging, 2000, 1000, 300}, High, below, Object("10"), "en-US", {Below21}},
         {"below, prev boolean", {Discharging, 2000, 1000, 300}, High, below, Object(false), "en-US", {Below21}},
         // Time to empty.
-        {"discharge time at threshold", {Discharging, 5000, 1000, 30}, High, remDischarge, absent, "en-US", {DischargeTime("30")}},
-        {"discharge time fraction", {Discharging, 5000, 1000, 12.25}, High, remDischarge, absent, "de-DE", {DischargeTime("12,25")}},
+        {"discharge time at threshold",
+         {Discharging, 5000, 1000, 30},
+         High,
+         remDischarge,
+         absent,
+         "en-US",
+         {DischargeTime("30")}},
+        {"discharge time fraction",
+         {Discharging, 5000, 1000, 12.25},
+         High,
+         remDischarge,
+         absent,
+         "de-DE",
+         {DischargeTime("12,25")}},
         {"discharge time over threshold", {Discharging, 5000, 1000, 30.01}, High, remDischarge, absent, "en-US", {}},
         {"discharge time infinite", {Discharging, 5000, 49}, High, remDischarge, absent, "en-US", {}},
         {"discharge time undefined", {Discharging, 0, 49}, High, remDischarge, absent, "en-US", {}},
@@ -232,9 +297,27 @@ TEST(NotificationServiceTest, TheSevenRulesFireOnTheirStatusPrioritySwitchAndThr
         {"low at 10", {Discharging, 1000, 1000, 60}, High, {}, Object(10.0), "en-US", {}},
         {"low, prev absent", {Discharging, 500, 1000, 60}, High, {}, absent, "en-US", {}},
         {"low at 0, prev absent", {Discharging, 0, 1000, 60}, High, {}, absent, "en-US", {Low("0")}},
-        {"low switched off", {Discharging, 500, 1000, 60}, High, [](BG_BatterySettings& s) { s.IsBattLowSet = false; }, Object(6.0), "en-US", {}},
-        {"every discharging rule", {Discharging, 500, 5000, 10}, High, AllOn, Object(6.0), "en-US", {Below21, DischargeTime("10"), FastDrain40, Low("5")}},
-        {"low priority discharging", {Discharging, 500, 5000, 10}, LowPriority, AllOn, Object(6.0), "en-US", {Low("5")}},
+        {"low switched off",
+         {Discharging, 500, 1000, 60},
+         High,
+         [](BG_BatterySettings& s) { s.IsBattLowSet = false; },
+         Object(6.0),
+         "en-US",
+         {}},
+        {"every discharging rule",
+         {Discharging, 500, 5000, 10},
+         High,
+         AllOn,
+         Object(6.0),
+         "en-US",
+         {Below21, DischargeTime("10"), FastDrain40, Low("5")}},
+        {"low priority discharging",
+         {Discharging, 500, 5000, 10},
+         LowPriority,
+         AllOn,
+         Object(6.0),
+         "en-US",
+         {Low("5")}},
         // Other statuses check nothing.
         {"idle at 100", {BatteryStatus::Idle, 10000, 0}, High, AllOn, Object(5.0), "en-US", {}},
         {"no battery", {BatteryStatus::NotPresent, 0, 0}, High, AllOn, Object(5.0), "en-US", {}},
@@ -292,8 +375,9 @@ TEST(NotificationServiceTest, AFailingToastEndsTheEvaluationAndReachesTheCaller)
     ScopedCultureOverride culture("en-US");
     Evaluation evaluation;
     std::filesystem::create_directories(evaluation.Home() / "Platform" / "notifications.log");
-    EXPECT_THROW(evaluation.Run({BatteryStatus::Discharging, 500, 5000, 10}, NotificationPriority::High, AllOn, Object(6.0)),
-                 std::filesystem::filesystem_error);
+    EXPECT_THROW(
+        evaluation.Run({BatteryStatus::Discharging, 500, 5000, 10}, NotificationPriority::High, AllOn, Object(6.0)),
+        std::filesystem::filesystem_error);
     EXPECT_EQ(evaluation.StoredPercentage(), Object(5.0));
 }
 

@@ -18,7 +18,11 @@ struct Constant {
     std::string_view value;
 };
 
-#define NAMED(constant) Constant{#constant, StringsConstant::constant}
+#define NAMED(constant)                                                                                                \
+    Constant                                                                                                           \
+    {                                                                                                                  \
+#constant, StringsConstant::constant                                                                           \
+    }
 
 // A raw key's text is its constant's name: the background side reads the keys by these texts.
 TEST(StringsConstant, RawKeysAreTheirOwnNames)
@@ -104,12 +108,14 @@ TEST(StringsConstant, PathsAreInTheLocalFolder)
 
 TEST(StringsConstant, FeedbackAddressComesFromThePackage)
 {
-    auto package = std::make_shared<Platform::ApplicationModel::Package>(Platform::ApplicationModel::Package::FromBuildConfiguration());
+    auto package = std::make_shared<Platform::ApplicationModel::Package>(
+        Platform::ApplicationModel::Package::FromBuildConfiguration());
     package->FeedbackEmail = "someone@example.org";
     Platform::ApplicationModel::Package::Override(package);
     EXPECT_EQ(StringsConstant::FeedbackEmailID(), "someone@example.org");
     Platform::ApplicationModel::Package::Override(nullptr);
-    EXPECT_EQ(StringsConstant::FeedbackEmailID(), Platform::ApplicationModel::Package::FromBuildConfiguration().FeedbackEmail);
+    EXPECT_EQ(StringsConstant::FeedbackEmailID(),
+              Platform::ApplicationModel::Package::FromBuildConfiguration().FeedbackEmail);
 }
 
 TEST(StringsConstant, AppVersionJoinsTheFourParts)
@@ -118,7 +124,8 @@ TEST(StringsConstant, AppVersionJoinsTheFourParts)
         Platform::ApplicationModel::PackageVersion version;
         const char* expected;
     };
-    const Case cases[] = {{{1, 4, 12, 0}, "1.4.12.0"}, {{0, 0, 0, 0}, "0.0.0.0"}, {{65535, 10, 2, 65535}, "65535.10.2.65535"}};
+    const Case cases[] = {
+        {{1, 4, 12, 0}, "1.4.12.0"}, {{0, 0, 0, 0}, "0.0.0.0"}, {{65535, 10, 2, 65535}, "65535.10.2.65535"}};
     for (const Case& c : cases) {
         auto package = std::make_shared<Platform::ApplicationModel::Package>();
         package->Id.Version = c.version;
@@ -137,10 +144,8 @@ TEST(StringsConstant, DateAndTimeAsIntegers)
         std::int32_t time;
     };
     const Case cases[] = {
-        {DateTime(2017, 3, 5, 0, 0, 59), 20170305, 0},
-        {DateTime(2017, 3, 5, 23, 59, 59, 999), 20170305, 1439},
-        {DateTime(2016, 12, 31, 13, 7, 30), 20161231, 787},
-        {DateTime(1, 1, 1), 10101, 0},
+        {DateTime(2017, 3, 5, 0, 0, 59), 20170305, 0},        {DateTime(2017, 3, 5, 23, 59, 59, 999), 20170305, 1439},
+        {DateTime(2016, 12, 31, 13, 7, 30), 20161231, 787},   {DateTime(1, 1, 1), 10101, 0},
         {DateTime(9999, 12, 31, 23, 59, 59), 99991231, 1439},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 namespace TestSupport {
 
 struct ProcessResult {
-    int exitCode = -1; // -1 when the process did not exit normally
+    int exitCode = -1;  // -1 when the process did not exit normally
     std::string output; // standard output
 };
 

@@ -14,16 +14,16 @@ namespace Zandrell::Controls::Quick {
 
 // The area graph on Qt Quick: the properties reach the Qt-free control, which decides when to
 // redraw; this item only paints its shapes and takes its requested size as implicit size.
-// In QML: `import Zandrell.Controls` and `AreaGraph { areaWidth: ... }`. QML binds only to names with a lower-case first letter, hence areaWidth,
-// areaHeight, rangeFactor, dataSourceList and colorBrush there.
+// In QML: `import Zandrell.Controls` and `AreaGraph { areaWidth: ... }`. QML binds only to names with a lower-case
+// first letter, hence areaWidth, areaHeight, rangeFactor, dataSourceList and colorBrush there.
 class AreaGraphItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(AreaGraph)
     Q_PROPERTY(double areaWidth READ AreaWidth WRITE SetAreaWidth NOTIFY AreaWidthChanged)
     Q_PROPERTY(double areaHeight READ AreaHeight WRITE SetAreaHeight NOTIFY AreaHeightChanged)
     Q_PROPERTY(int rangeFactor READ RangeFactor WRITE SetRangeFactor NOTIFY RangeFactorChanged)
-    Q_PROPERTY(QVariant dataSourceList READ DataSourceListValue WRITE SetDataSourceListValue NOTIFY
-                   DataSourceListChanged)
+    Q_PROPERTY(
+        QVariant dataSourceList READ DataSourceListValue WRITE SetDataSourceListValue NOTIFY DataSourceListChanged)
     Q_PROPERTY(QColor colorBrush READ ColorBrush WRITE SetColorBrush NOTIFY ColorBrushChanged)
 
 public:

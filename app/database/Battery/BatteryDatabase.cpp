@@ -417,9 +417,7 @@ bool IsDamagedFile(const std::string& path)
 
 BatteryDatabase::BatteryDatabase() : BatteryDatabase(ThreadPool::Default()) {}
 
-BatteryDatabase::BatteryDatabase(ThreadPool& pool) : dbPath_(Shared::StringsConstant::BattryDatabase()), pool_(&pool)
-{
-}
+BatteryDatabase::BatteryDatabase(ThreadPool& pool) : dbPath_(Shared::StringsConstant::BattryDatabase()), pool_(&pool) {}
 
 void BatteryDatabase::Initialize()
 {
@@ -491,7 +489,8 @@ bool BatteryDatabase::IsDamage(const std::exception& error)
 bool BatteryDatabase::SetAsideDamagedFile()
 {
     const std::string path = dbPath_;
-    const std::optional<Platform::Storage::DamagedStore::Identity> seen = Platform::Storage::DamagedStore::IdentityOf(path);
+    const std::optional<Platform::Storage::DamagedStore::Identity> seen =
+        Platform::Storage::DamagedStore::IdentityOf(path);
     if (!seen) {
         return false;
     }
@@ -543,11 +542,10 @@ std::string BatteryDatabase::StoredKey(const BatteryItem& battery)
     // The unit separator does not occur in a status name; the numbers are written exactly.
     constexpr char Separator = '\x1f';
     std::string key = StoredStamp(row.DateTimeStamp);
-    for (const std::int64_t value : {std::int64_t{row.Date}, std::int64_t{row.Time}, std::int64_t{row.TimeRangeGroup},
-                                     std::int64_t{row.DesignCapacityInMilliwattHours},
-                                     std::int64_t{row.FullChargeCapacityInMilliwattHours},
-                                     std::int64_t{row.RemainingCapacityInMilliwattHours},
-                                     std::int64_t{row.ChargeRateInMilliwatts}}) {
+    for (const std::int64_t value :
+         {std::int64_t{row.Date}, std::int64_t{row.Time}, std::int64_t{row.TimeRangeGroup},
+          std::int64_t{row.DesignCapacityInMilliwattHours}, std::int64_t{row.FullChargeCapacityInMilliwattHours},
+          std::int64_t{row.RemainingCapacityInMilliwattHours}, std::int64_t{row.ChargeRateInMilliwatts}}) {
         key.append(1, Separator).append(std::to_string(value));
     }
     // Compared as SQLite compares what it stored: -0 equals 0, and every not-a-number is NULL.

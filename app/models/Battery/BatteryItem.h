@@ -53,7 +53,10 @@ public:
     }
 
     std::int32_t ChargeRateInMilliwatts() const { return chargeRateInMilliwatts_; }
-    void SetChargeRateInMilliwatts(std::int32_t value) { Set(chargeRateInMilliwatts_, value, "ChargeRateInMilliwatts"); }
+    void SetChargeRateInMilliwatts(std::int32_t value)
+    {
+        Set(chargeRateInMilliwatts_, value, "ChargeRateInMilliwatts");
+    }
 
     double Percentage() const { return percentage_; }
     void SetPercentage(double value) { Set(percentage_, value, "Percentage"); }

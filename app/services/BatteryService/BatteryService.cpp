@@ -43,10 +43,10 @@ using Models::Battery::BatteryItem;
 using Models::Battery::BatteryItemList;
 using Models::Battery::BatteryItemPtr;
 using Platform::DateTime;
+using SettingsServices::SettingsService;
 using Shared::StringsConstant;
 using Shared::Handoff::HandoffRecord;
 using Shared::Handoff::HandoffRecordFormat;
-using SettingsServices::SettingsService;
 
 constexpr std::int32_t LoadedDays = 14;
 constexpr std::int32_t WeekDays = 6;
@@ -91,7 +91,8 @@ std::vector<ImportedSample> ParseImport(std::string_view text, const Platform::G
     std::size_t start = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
     for (std::size_t end = text.find(HandoffRecordFormat::Terminator, start); end != std::string_view::npos;
          start = end + 1, end = text.find(HandoffRecordFormat::Terminator, start)) {
-        if (auto record = HandoffRecordFormat::ParsePiece(Platform::AsciiText::Trim(text.substr(start, end - start)), culture)) {
+        if (auto record =
+                HandoffRecordFormat::ParsePiece(Platform::AsciiText::Trim(text.substr(start, end - start)), culture)) {
             samples.push_back({ToBatteryItem(*record), end + 1});
         }
     }
@@ -275,8 +276,8 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
 
     try {
         if (!co_await batteryDatabase.IsEmpty()) {
-            BatteryItemList loaded =
-                co_await batteryDatabase.LoadBatteryByDateRange(StringsConstant::GetDateInInt(now.AddDays(-LoadedDays)));
+            BatteryItemList loaded = co_await batteryDatabase.LoadBatteryByDateRange(
+                StringsConstant::GetDateInInt(now.AddDays(-LoadedDays)));
             std::stable_sort(loaded.begin(), loaded.end(), [](const BatteryItemPtr& left, const BatteryItemPtr& right) {
                 return left->DateTimeStamp() > right->DateTimeStamp();
             });
@@ -301,7 +302,8 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
     try {
         std::string text = co_await ReadBatteryInfoFromFile();
         if (!text.empty()) {
-            std::vector<ImportedSample> imported = ParseImport(text, Platform::Globalization::CultureInfo::CurrentCulture());
+            std::vector<ImportedSample> imported =
+                ParseImport(text, Platform::Globalization::CultureInfo::CurrentCulture());
             {
                 std::lock_guard lock(listsMutex_);
                 // A record that is a loaded row (stored by an import that could not cut it) or
@@ -323,10 +325,10 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
                     }
                 }
             }
-            Framework::StartAndForget(*pool_, [database = batteryDatabase, imported = std::move(imported),
-                                               text = std::move(text)] {
-                Framework::StartAndForget(StoreImported(database, imported, text));
-            });
+            Framework::StartAndForget(
+                *pool_, [database = batteryDatabase, imported = std::move(imported), text = std::move(text)] {
+                    Framework::StartAndForget(StoreImported(database, imported, text));
+                });
         }
     } catch (...) {
         Platform::DebugLog::Swallowed("handoff");
@@ -338,7 +340,8 @@ Framework::Task<void> BatteryService::Get_N_LoadData()
         if (!overAllBatteryItemsDescByDate_.empty()) {
             BatteryItemList week;
             std::copy_if(overAllBatteryItemsDescByDate_.begin(), overAllBatteryItemsDescByDate_.end(),
-                         std::back_inserter(week), [fromdate](const BatteryItemPtr& item) { return item->Date() >= fromdate; });
+                         std::back_inserter(week),
+                         [fromdate](const BatteryItemPtr& item) { return item->Date() >= fromdate; });
             batteryItemsDescByDate_ = std::move(week);
         }
     } catch (...) {

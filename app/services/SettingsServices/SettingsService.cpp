@@ -58,7 +58,7 @@ struct CopiedEntry {
 };
 
 constexpr Entry<TimeSpan, SettingsConverter<TimeSpan>> CacheMaxDurationEntry{"CacheMaxDuration",
-                                                                            SettingsService::CacheMaxDurationDefault};
+                                                                             SettingsService::CacheMaxDurationDefault};
 constexpr Entry<bool, SettingsConverter<bool>> UseShellBackButtonEntry{"UseShellBackButton",
                                                                        SettingsService::UseShellBackButtonDefault};
 constexpr Entry<Theme, MemberNameConverter<Theme, SettingsService::AppThemeDefault>> AppThemeEntry{

@@ -48,7 +48,8 @@ int main(int argc, char** argv)
         while (count < most && !std::filesystem::exists(stopFile) && std::chrono::steady_clock::now() < deadline) {
             const Shared::Models::BatteryReportItem reading(Platform::Power::BatteryReport(
                 Platform::Power::BatteryStatus::Discharging, {writer, 1'000'000, count, 1000 + count}));
-            Shared::Handoff::HandoffFile::Append(file, Shared::Handoff::HandoffRecordFormat::Compose(reading, stamp, *culture));
+            Shared::Handoff::HandoffFile::Append(
+                file, Shared::Handoff::HandoffRecordFormat::Compose(reading, stamp, *culture));
             ++count;
             std::this_thread::sleep_for(pause);
         }

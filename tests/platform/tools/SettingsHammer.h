@@ -57,8 +57,8 @@ inline std::string CheckCommon(const std::optional<Platform::Object>& value, int
         return "the common composite names writer " + std::to_string(w) + " sequence " + std::to_string(s);
     }
     if (!(*value == CommonValue(w, s))) {
-        return "the common composite mixes writes (writer " + std::to_string(w) + ", sequence " +
-               std::to_string(s) + ")";
+        return "the common composite mixes writes (writer " + std::to_string(w) + ", sequence " + std::to_string(s) +
+               ")";
     }
     return {};
 }

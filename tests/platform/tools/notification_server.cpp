@@ -92,9 +92,9 @@ int OnNotify(sd_bus_message* message, void* userdata, sd_bus_error*)
     if (r < 0) {
         return r;
     }
-    const nlohmann::json record = {{"app_name", appName},   {"replaces_id", replacesId}, {"app_icon", appIcon},
-                                   {"summary", summary},     {"body", body},              {"actions", actions},
-                                   {"hints", hints},         {"expire_timeout", expireTimeout}};
+    const nlohmann::json record = {
+        {"app_name", appName}, {"replaces_id", replacesId}, {"app_icon", appIcon}, {"summary", summary},
+        {"body", body},        {"actions", actions},        {"hints", hints},      {"expire_timeout", expireTimeout}};
     std::ofstream(server.recordFile, std::ios::app) << record.dump() << '\n';
     if (server.mode == "silent") {
         return 1; // the caller waits in vain

@@ -47,16 +47,21 @@ Object ParseValue(const std::string& kind, const std::string& text)
 std::string FormatValue(const Object& value)
 {
     switch (value.GetKind()) {
-    case Object::Kind::Boolean: return value.As<bool>() ? "true" : "false";
-    case Object::Kind::Int32: return std::to_string(value.As<std::int32_t>());
-    case Object::Kind::Int64: return std::to_string(value.As<std::int64_t>());
+    case Object::Kind::Boolean:
+        return value.As<bool>() ? "true" : "false";
+    case Object::Kind::Int32:
+        return std::to_string(value.As<std::int32_t>());
+    case Object::Kind::Int64:
+        return std::to_string(value.As<std::int64_t>());
     case Object::Kind::Double: {
         char text[32];
         std::snprintf(text, sizeof text, "%.17g", value.As<double>());
         return text;
     }
-    case Object::Kind::String: return value.As<std::string>();
-    default: return "?";
+    case Object::Kind::String:
+        return value.As<std::string>();
+    default:
+        return "?";
     }
 }
 

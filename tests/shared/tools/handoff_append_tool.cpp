@@ -25,7 +25,8 @@ int main(int argc, char** argv)
             const Shared::Models::BatteryReportItem reading(Platform::Power::BatteryReport(
                 Platform::Power::BatteryStatus::Discharging, {writer, 1'000'000, index, 1000 + index}));
             Shared::Handoff::HandoffFile::Append(
-                argv[1], Shared::Handoff::HandoffRecordFormat::Compose(reading, Platform::DateTime(2027, 3, 4, 5, 6, 7), culture));
+                argv[1], Shared::Handoff::HandoffRecordFormat::Compose(reading, Platform::DateTime(2027, 3, 4, 5, 6, 7),
+                                                                       culture));
         }
         return 0;
     } catch (const std::exception& error) {

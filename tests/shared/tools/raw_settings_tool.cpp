@@ -40,11 +40,20 @@ int main(int argc, char** argv)
             const Platform::Object value = Shared::ApplicationSettingsHelper::ReadSettingsValue(argv[2]);
             std::printf("%s", Platform::Object::KindName(value.GetKind()));
             switch (value.GetKind()) {
-            case Platform::Object::Kind::Boolean: std::printf(" %s", value.As<bool>() ? "true" : "false"); break;
-            case Platform::Object::Kind::Int32: std::printf(" %d", value.As<std::int32_t>()); break;
-            case Platform::Object::Kind::Double: std::printf(" %.17g", value.As<double>()); break;
-            case Platform::Object::Kind::String: std::printf(" %s", value.As<std::string>().c_str()); break;
-            default: break;
+            case Platform::Object::Kind::Boolean:
+                std::printf(" %s", value.As<bool>() ? "true" : "false");
+                break;
+            case Platform::Object::Kind::Int32:
+                std::printf(" %d", value.As<std::int32_t>());
+                break;
+            case Platform::Object::Kind::Double:
+                std::printf(" %.17g", value.As<double>());
+                break;
+            case Platform::Object::Kind::String:
+                std::printf(" %s", value.As<std::string>().c_str());
+                break;
+            default:
+                break;
             }
             std::printf("\n");
             return 0;

@@ -7,8 +7,7 @@ namespace Zandrell::Commands::PageViews::GraphPage {
 
 StringDateChangeCommand::StringDateChangeCommand(ViewModels::AppPage::GraphPageViewModel& viewModel)
     : viewModel_(viewModel)
-{
-}
+{}
 
 void StringDateChangeCommand::Execute(const Platform::Object& /*parameter*/)
 {

@@ -8,8 +8,7 @@ namespace Zandrell::Commands::PageViews::GraphPage {
 
 TimeDayPeriodClickCommand::TimeDayPeriodClickCommand(ViewModels::AppPage::GraphPageViewModel& viewModel)
     : viewModel_(viewModel)
-{
-}
+{}
 
 void TimeDayPeriodClickCommand::Execute(const Platform::Object& parameter)
 {

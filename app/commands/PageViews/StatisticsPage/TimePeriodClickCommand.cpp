@@ -8,8 +8,7 @@ namespace Zandrell::Commands::PageViews::StatisticsPage {
 
 TimePeriodClickCommand::TimePeriodClickCommand(ViewModels::AppPage::StatisticsPageViewModel& viewModel)
     : viewModel_(viewModel)
-{
-}
+{}
 
 void TimePeriodClickCommand::Execute(const Platform::Object& parameter)
 {
