@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace Framework::Mvvm {
@@ -22,15 +23,19 @@ public:
     void RaisePropertyChanged(const std::string& propertyName) { propertyChanged_.Invoke(propertyName); }
 
 protected:
-    // Stores the value and raises the event only when it differs from the stored one.
+    // Stores the value and raises the event only when it differs from the stored one. The name
+    // becomes a string only for a subscriber: a loaded list sets a dozen fields on thousands of
+    // items nobody watches yet.
     template <class T, class U>
-    bool Set(T& field, U&& value, const std::string& propertyName)
+    bool Set(T& field, U&& value, std::string_view propertyName)
     {
         if (AreEqual(field, value)) {
             return false;
         }
         field = std::forward<U>(value);
-        RaisePropertyChanged(propertyName);
+        if (propertyChanged_.HasHandlers()) {
+            RaisePropertyChanged(std::string(propertyName));
+        }
         return true;
     }
 

@@ -41,6 +41,9 @@ public:
 
     void Invoke(Args... args) const
     {
+        if (handlers_->Empty()) {
+            return;
+        }
         for (const auto& item : handlers_->Snapshot()) {
             auto& entry = static_cast<Entry&>(*item);
             if (!handlers_->Begin(entry)) {
@@ -52,6 +55,7 @@ public:
     }
 
     std::size_t Count() const { return handlers_->Count(); }
+    bool HasHandlers() const { return !handlers_->Empty(); }
 
 private:
     struct Entry final : EventHandlers::Entry {

@@ -10,6 +10,7 @@ EventToken EventHandlers::Add(std::shared_ptr<Entry> entry)
     std::lock_guard lock(mutex_);
     entry->token = ++lastToken_;
     entries_.push_back(std::move(entry));
+    size_.store(entries_.size(), std::memory_order_release);
     return lastToken_;
 }
 
@@ -25,6 +26,7 @@ void EventHandlers::Remove(EventToken token)
         }
         entry = std::move(*found);
         entries_.erase(found);
+        size_.store(entries_.size(), std::memory_order_release);
         entry->removed = true;
         const std::thread::id self = std::this_thread::get_id();
         if (std::find(entry->running.begin(), entry->running.end(), self) != entry->running.end()) {

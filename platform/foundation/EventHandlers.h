@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     void Remove(EventToken token);
     std::vector<std::shared_ptr<Entry>> Snapshot() const;
     std::size_t Count() const;
+    // Without the lock: a raise with nobody to call costs one load.
+    bool Empty() const { return size_.load(std::memory_order_acquire) == 0; }
 
     // Marks the call started; false when the subscription ended meanwhile.
     bool Begin(Entry& entry);
@@ -40,6 +43,7 @@ private:
     std::condition_variable ended_;
     EventToken lastToken_ = 0;
     std::vector<std::shared_ptr<Entry>> entries_;
+    std::atomic<std::size_t> size_{0}; // entries_.size(), written under the lock
 };
 
 } // namespace Platform

@@ -313,7 +313,10 @@ SQLite::Database Open(const std::string& path)
 {
     Platform::Storage::ApplicationData::EnsureFolder(std::filesystem::path(path).parent_path());
     MakeOwnerOnly(path);
-    SQLite::Database connection(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs);
+    // One connection per call, used only by the pool thread that runs the call: SQLite's lock
+    // around every step and column read buys nothing.
+    SQLite::Database connection(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
+                                BusyTimeoutMs);
     connection.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
     return connection;
 }
