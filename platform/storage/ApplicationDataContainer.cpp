@@ -199,14 +199,12 @@ bool LayoutIsOurs(SQLite::Database& database)
 void CreateSchema(SQLite::Database& database)
 {
     // A composite's members sit in their own rows beside the entry, replaced with it.
+    const std::string marks = "PRAGMA application_id = " + std::to_string(ContainerApplicationId) +
+                              "; PRAGMA user_version = " + std::to_string(SchemaVersion) + ";";
     database.exec("CREATE TABLE Entry (Key TEXT NOT NULL PRIMARY KEY, Kind TEXT NOT NULL, Value);"
                   "CREATE TABLE Member (Key TEXT NOT NULL, Name TEXT NOT NULL, Kind TEXT NOT NULL, Value,"
-                  " PRIMARY KEY (Key, Name));"
-                  "PRAGMA application_id = " +
-                  std::to_string(ContainerApplicationId) +
-                  ";"
-                  "PRAGMA user_version = " +
-                  std::to_string(SchemaVersion) + ";");
+                  " PRIMARY KEY (Key, Name));" +
+                  marks);
 }
 
 // WAL lets the application read while a background process writes (and the other way round)
@@ -259,8 +257,9 @@ auto Run(const std::filesystem::path& file, Access access, const char* doing, Wo
     using Result = std::invoke_result_t<Work, ContainerConnection*>;
     const std::shared_ptr<ContainerConnection> connection = ContainerConnection::For(file);
     const std::lock_guard lock(connection->Mutex());
+    int setAside = 0;
     int replaced = 0;
-    for (int setAside = 0;; ++setAside) {
+    for (;;) {
         std::string reason;
         try {
             SQLite::Database* const database = connection->Attach(access == Access::Write);
@@ -306,7 +305,6 @@ auto Run(const std::filesystem::path& file, Access access, const char* doing, Wo
                 // Nothing was committed: the call can be made again on the file there now.
                 if (connection->Attached() != DamagedStore::IdentityOf(file) && replaced < ReplacementsInOneCall) {
                     ++replaced;
-                    --setAside;
                     continue;
                 }
                 throw StoreError(doing, file, reason);
@@ -332,6 +330,7 @@ auto Run(const std::filesystem::path& file, Access access, const char* doing, Wo
             // Still there: it no longer looked damaged to the check, or was held busy.
             throw StoreError(doing, file, reason);
         }
+        ++setAside;
     }
 }
 

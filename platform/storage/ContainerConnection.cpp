@@ -332,12 +332,21 @@ void ContainerConnection::Flush() noexcept
     SyncLog();
 }
 
-std::int64_t ContainerConnection::LogBytes() noexcept
+sqlite3_file* ContainerConnection::Log() noexcept
 {
     sqlite3_file* log = nullptr;
-    sqlite3_int64 size = 0;
     if (::sqlite3_file_control(open_->database.getHandle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
-        log == nullptr || log->pMethods == nullptr || log->pMethods->xFileSize(log, &size) != SQLITE_OK) {
+        log == nullptr || log->pMethods == nullptr) {
+        return nullptr;
+    }
+    return log;
+}
+
+std::int64_t ContainerConnection::LogBytes() noexcept
+{
+    sqlite3_file* const log = Log();
+    sqlite3_int64 size = 0;
+    if (log == nullptr || log->pMethods->xFileSize(log, &size) != SQLITE_OK) {
         return std::numeric_limits<std::int64_t>::max();
     }
     return size;
@@ -345,9 +354,7 @@ std::int64_t ContainerConnection::LogBytes() noexcept
 
 void ContainerConnection::SyncLog() noexcept
 {
-    sqlite3_file* log = nullptr;
-    if (::sqlite3_file_control(open_->database.getHandle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK &&
-        log != nullptr && log->pMethods != nullptr) {
+    if (sqlite3_file* const log = Log()) {
         (void)log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
     }
     open_->wrote = false;

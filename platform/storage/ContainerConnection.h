@@ -15,6 +15,8 @@
 #include <mutex>
 #include <optional>
 
+struct sqlite3_file;
+
 namespace Platform::Storage::Detail {
 
 // Opening a connection costs more than most calls (file opens, the shared-memory index, the
@@ -63,6 +65,7 @@ private:
 
     static int WaitWhileBusy(void* connection, int attempt);
     void Flush() noexcept;
+    sqlite3_file* Log() noexcept; // the open log, or nothing
     void SyncLog() noexcept;
     std::int64_t LogBytes() noexcept; // the largest value when it cannot tell
     void ApplyDeferral();
